@@ -1,0 +1,35 @@
+// Console: output encoding, key reads and the "PAUSE" service.
+//
+// Layer: platform. Relies on termios.
+// The programs write single code page 437 bytes; before main a stream buffer
+// on std::cout and std::cerr turns them into UTF-8 (bytes below 128 pass
+// unchanged, output stays buffered). Keys are read through std::cin's stream
+// buffer, so console reads, key reads and the headless window's keys share one
+// input script in order.
+#pragma once
+
+namespace platform {
+
+// Makes sure the UTF-8 stream buffers are in place (idempotent; they are
+// installed before main anyway by the object that defines this).
+void install_console_encoding();
+
+// 1 when a key is waiting, else 0; never blocks and never consumes.
+int console_kbhit();
+// The next key byte 0-255, blocking. On a terminal: raw mode without echo
+// (restored at exit and on fatal signals), Enter 13, Backspace 8, UTF-8 input
+// as its code page 437 byte, the escape sequences of Home, End, the arrows,
+// Page Up/Down, Insert, Delete, keypad 5 and F1-F9 as the byte 0 followed by
+// the scan code on the next call. From a pipe or file: bytes as they come,
+// byte 10 becoming 13. At the end of input: a one-line notice on standard
+// error, then std::exit(0) so the exit handlers run.
+int console_getch();
+// The next raw byte of standard input through std::cin's buffer, or -1 at its
+// end; for the headless window (byte 10 becomes 13 there as well).
+int console_read_byte();
+
+// Writes "Premere un tasto per continuare . . . ", waits for one key (returns
+// at once at the end of input), ends the line.
+void console_pause();
+
+}  // namespace platform

@@ -1,0 +1,16 @@
+// Message box: the modal box with a caption, a text and an OK button.
+//
+// Layer: platform, over window, raster and font. The box has no owner
+// window; while it is up its loop dispatches the messages of every window.
+// Headless: caption on one line and the text below it on standard error,
+// answered OK at once (snapshots are saved first).
+#pragma once
+
+namespace platform {
+
+enum class BoxIcon { None, Exclamation };
+
+// Shows the box and returns when it is closed. Flushes standard output first.
+void message_box(const char* caption, const char* text, BoxIcon icon = BoxIcon::None);
+
+}  // namespace platform
