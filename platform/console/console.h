@@ -24,8 +24,8 @@ int console_kbhit();
 // byte 10 becoming 13. At the end of input: a one-line notice on standard
 // error, then std::exit(0) so the exit handlers run.
 int console_getch();
-// The next raw byte of standard input through std::cin's buffer, or -1 at its
-// end; for the headless window (byte 10 becomes 13 there as well).
+// The next byte of standard input through std::cin's buffer, untranslated
+// but for byte 10 given as 13, or -1 at its end; for the headless window.
 int console_read_byte();
 
 // Writes "Premere un tasto per continuare . . . ", waits for one key (returns

@@ -1,0 +1,130 @@
+// Key reads on a terminal: raw mode without echo, the first mode put back at
+// exit and on fatal signals, and the translation of what the keys send.
+#include "child_process.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/wait.h>
+
+namespace {
+
+using console_test::TerminalChild;
+
+bool is_raw(const termios& t)
+{
+    return (t.c_lflag & (ICANON | ECHO)) == 0;
+}
+
+bool is_line_mode(const termios& t)
+{
+    return (t.c_lflag & ICANON) != 0 && (t.c_lflag & ECHO) != 0;
+}
+
+TEST(ConsoleTerminal, RawWithoutEchoWhileReadingAndRestoredAtExit)
+{
+    TerminalChild child({"keys", "2"});
+    EXPECT_TRUE(is_line_mode(child.mode()));
+    child.read_until("ready\r\n");
+    EXPECT_TRUE(is_raw(child.mode())) << "key check leaves the terminal in line mode";
+
+    child.type("ab");
+    // The keys come back only as the helper's lines: nothing is echoed.
+    EXPECT_EQ(child.read_until("key 98\r\n"), "key 97\r\nkey 98\r\n");
+    EXPECT_EQ(child.read_until("exit handler ran\r\n"), "exit handler ran\r\n");
+    const int status = child.wait();
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_TRUE(is_line_mode(child.mode())) << "terminal left raw after exit";
+}
+
+class ConsoleTerminalSignal : public testing::TestWithParam<int> {};
+
+TEST_P(ConsoleTerminalSignal, RestoresTheModeThenDiesOfTheSignal)
+{
+    TerminalChild child({"keys"});
+    child.read_until("ready\r\n");
+    ASSERT_TRUE(is_raw(child.mode()));
+    child.send_signal(GetParam());
+    const int status = child.wait();
+    ASSERT_TRUE(WIFSIGNALED(status)) << "status " << status;
+    EXPECT_EQ(WTERMSIG(status), GetParam());
+    EXPECT_TRUE(is_line_mode(child.mode())) << "terminal left raw after the signal";
+}
+
+INSTANTIATE_TEST_SUITE_P(FatalSignals, ConsoleTerminalSignal, testing::Values(SIGINT, SIGTERM, SIGHUP));
+
+struct KeyCase {
+    const char* name;
+    std::string typed;
+    std::string expected;  // the helper's lines
+};
+
+std::string keys(std::initializer_list<int> codes)
+{
+    std::string lines;
+    for (int code : codes) {
+        lines += "key " + std::to_string(code) + "\r\n";
+    }
+    return lines;
+}
+
+TEST(ConsoleTerminal, TranslatesWhatTheKeysSend)
+{
+    const KeyCase cases[] = {
+        {"up", "\x1b[A", keys({0, 72})},
+        {"down", "\x1b[B", keys({0, 80})},
+        {"right", "\x1b[C", keys({0, 77})},
+        {"left", "\x1b[D", keys({0, 75})},
+        {"up, application mode", "\x1bOA", keys({0, 72})},
+        {"home", "\x1b[H", keys({0, 71})},
+        {"home, application mode", "\x1bOH", keys({0, 71})},
+        {"home, numbered", "\x1b[1~", keys({0, 71})},
+        {"end", "\x1b[F", keys({0, 79})},
+        {"end, numbered", "\x1b[4~", keys({0, 79})},
+        {"page up", "\x1b[5~", keys({0, 73})},
+        {"page down", "\x1b[6~", keys({0, 81})},
+        {"insert", "\x1b[2~", keys({0, 82})},
+        {"delete", "\x1b[3~", keys({0, 83})},
+        {"keypad 5", "\x1b[E", keys({0, 76})},
+        {"keypad 5, console", "\x1b[G", keys({0, 76})},
+        {"F1", "\x1bOP", keys({0, 59})},
+        {"F4", "\x1bOS", keys({0, 62})},
+        {"F1, numbered", "\x1b[11~", keys({0, 59})},
+        {"F5", "\x1b[15~", keys({0, 63})},
+        {"F6", "\x1b[17~", keys({0, 64})},
+        {"F9", "\x1b[20~", keys({0, 67})},
+        {"F1, Linux console", "\x1b[[A", keys({0, 59})},
+        {"ctrl up: modifiers ignored", "\x1b[1;5A", keys({0, 72})},
+        {"two keys at once", "\x1b[A\x1b[B", keys({0, 72, 0, 80})},
+        {"enter", "\r", keys({13})},
+        {"backspace 127", "\x7f", keys({8})},
+        {"backspace 8", "\x08", keys({8})},
+        {"tab", "\t", keys({9})},
+        {"e grave", "\xc3\xa8", keys({0x8A})},
+        {"u grave", "\xc3\xb9", keys({0x97})},
+        {"box corner", "\xe2\x95\x94", keys({0xC9})},
+        {"no code page byte: nothing", "\xe2\x82\xac" "x", keys({'x'})},
+        {"malformed UTF-8: nothing", "\xc3(", keys({'('})},
+        {"unknown sequence: nothing", "\x1b[99~y", keys({'y'})},
+        {"escape then a letter", "\x1bx", keys({27, 'x'})},
+        {"lone escape", "\x1b", keys({27})},
+    };
+    TerminalChild child({"keys"});
+    child.read_until("ready\r\n");
+    for (const KeyCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        child.type(c.typed);
+        EXPECT_EQ(child.read_until(c.expected), c.expected);
+    }
+}
+
+TEST(ConsoleTerminal, LineReadsKeepTheTerminalsEcho)
+{
+    // std::cin >> n reads a line with the terminal's own editing and echo.
+    TerminalChild child({"mixed"});
+    child.type("4\x7f" "42\r");
+    EXPECT_EQ(child.read_until("n 42\r\n"), "4\b \b42\r\nn 42\r\n");
+}
+
+}  // namespace

@@ -1,0 +1,100 @@
+// The UTF-8 output buffer: conversion across buffer boundaries, and output
+// held until a flush instead of written line by line.
+#include "platform/console/codepage.h"
+#include "platform/console/utf8_output.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <ostream>
+#include <poll.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+class OutputBufferTest : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_EQ(::pipe(fds_), 0); }
+    void TearDown() override
+    {
+        ::close(fds_[0]);
+        ::close(fds_[1]);
+    }
+
+    bool pipe_has_data()
+    {
+        pollfd p{fds_[0], POLLIN, 0};
+        return ::poll(&p, 1, 0) > 0;
+    }
+
+    std::string read_everything_until(std::size_t size)
+    {
+        std::string got;
+        char buf[65536];
+        while (got.size() < size) {
+            const ssize_t n = ::read(fds_[0], buf, sizeof buf);
+            if (n <= 0) {
+                break;
+            }
+            got.append(buf, static_cast<std::size_t>(n));
+        }
+        return got;
+    }
+
+    int fds_[2] = {-1, -1};
+};
+
+TEST_F(OutputBufferTest, HoldsLinesUntilFlushed)
+{
+    platform::Utf8OutputBuffer buffer(fds_[1]);
+    std::ostream out(&buffer);
+    for (int i = 0; i < 100; ++i) {
+        out << "riga " << i << '\n';
+    }
+    EXPECT_FALSE(pipe_has_data()) << "lines written before any flush";
+    out << std::flush;
+    EXPECT_TRUE(pipe_has_data());
+}
+
+TEST_F(OutputBufferTest, ConvertsOneMegabyteInOrder)
+{
+    // Every byte value, over and over, so that multi-byte forms straddle the
+    // buffer's boundaries.
+    std::string text;
+    std::string expected;
+    for (std::size_t i = 0; text.size() < (1u << 20); ++i) {
+        const auto byte = static_cast<unsigned char>(i * 7);
+        text += static_cast<char>(byte);
+        platform::append_utf8(expected, platform::cp437_to_unicode(byte));
+    }
+    std::string got;
+    std::thread reader([&] { got = read_everything_until(expected.size()); });
+    {
+        platform::Utf8OutputBuffer buffer(fds_[1]);
+        std::ostream out(&buffer);
+        out.write(text.data(), 1000);
+        for (std::size_t i = 1000; i < text.size(); ++i) {
+            out.put(text[i]);
+        }
+        out.flush();
+        EXPECT_TRUE(out.good());
+    }
+    reader.join();
+    EXPECT_EQ(got.size(), expected.size());
+    EXPECT_TRUE(got == expected) << "converted text differs";
+}
+
+TEST_F(OutputBufferTest, AFailedWriteMarksTheStreamBad)
+{
+    ::close(fds_[0]);
+    fds_[0] = ::open("/dev/null", O_RDONLY);
+    ::close(fds_[1]);
+    fds_[1] = ::open("/dev/null", O_RDONLY);  // writing to it fails
+    platform::Utf8OutputBuffer buffer(fds_[1]);
+    std::ostream out(&buffer);
+    out << "testo" << std::flush;
+    EXPECT_TRUE(out.bad());
+}
+
+}  // namespace
