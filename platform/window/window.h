@@ -117,6 +117,9 @@ void validate_window(Window* window);
 // The window's own surface over its client bitmap (client size); valid until
 // the window is destroyed. Drawing on it is what the window shows.
 Surface& window_surface(Window* window);
+// Tells that the client bitmap was drawn on outside a wait: the display backend
+// then shows it soon (at most about 60 times a second; cheap to call per drawing).
+void window_drawn(Window* window);
 // The client bitmap itself, for tests and snapshots.
 const Bitmap& window_pixels(const Window* window);
 // Client size of the window.
