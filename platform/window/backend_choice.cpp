@@ -22,7 +22,7 @@ struct BackendEntry {
 };
 
 const BackendEntry backend_table[] = {
-    {"headless", headless::start_backend, false},
+    {"headless", headless_backend::start, false},
 };
 
 const BackendEntry& headless_entry() {

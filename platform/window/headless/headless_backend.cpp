@@ -12,7 +12,7 @@
 #include "platform/window/headless/headless_events.h"
 #include "platform/window/window_internal.h"
 
-namespace platform::headless {
+namespace platform::headless_backend {
 
 namespace {
 
@@ -56,6 +56,6 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Backend> start_backend() { return std::make_unique<HeadlessBackend>(); }
+std::unique_ptr<Backend> start() { return std::make_unique<HeadlessBackend>(); }
 
-}  // namespace platform::headless
+}  // namespace platform::headless_backend

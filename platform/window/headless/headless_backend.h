@@ -7,9 +7,9 @@
 
 #include "platform/window/backend.h"
 
-namespace platform::headless {
+namespace platform::headless_backend {
 
 // The headless backend; it always starts.
-std::unique_ptr<Backend> start_backend();
+std::unique_ptr<Backend> start();
 
-}  // namespace platform::headless
+}  // namespace platform::headless_backend

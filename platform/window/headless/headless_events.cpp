@@ -9,7 +9,7 @@
 #include "platform/console/console.h"
 #include "platform/window/headless/headless_events.h"
 
-namespace platform::headless {
+namespace platform::headless_backend {
 
 namespace {
 
@@ -54,4 +54,4 @@ void read_script_key(Window* window) {
         post_char(window, static_cast<unsigned char>(byte == 10 ? 13 : byte));
 }
 
-}  // namespace platform::headless
+}  // namespace platform::headless_backend

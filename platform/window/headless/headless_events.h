@@ -5,7 +5,7 @@
 
 #include "platform/window/window.h"
 
-namespace platform::headless {
+namespace platform::headless_backend {
 
 // The key of a PC keyboard scan code (the byte after a 0); Key::Other when not listed.
 Key key_of_scan_code(int scan_code);
@@ -14,4 +14,4 @@ Key key_of_scan_code(int scan_code);
 // of input: a one-line notice on standard error, then std::exit(0).
 void read_script_key(Window* window);
 
-}  // namespace platform::headless
+}  // namespace platform::headless_backend

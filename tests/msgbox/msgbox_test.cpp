@@ -1,0 +1,59 @@
+// The headless message box, seen from a child process: standard output
+// flushed first, caption and text on standard error, a snapshot before it.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "tests/window/support/child_process.h"
+#include "tests/window/support/png_read.h"
+
+namespace fs = std::filesystem;
+using window_test::ChildOptions;
+using window_test::run_child;
+
+namespace {
+
+class MessageBoxTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/msgbox_snapshots_XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        folder_ = pattern;
+    }
+    void TearDown() override { fs::remove_all(folder_); }
+
+    window_test::ChildResult run(const char* mode) {
+        ChildOptions options;
+        options.args = {mode};
+        options.env["VELTA_SNAPSHOTS"] = folder_.string();
+        options.merge_err = true;
+        return run_child(MSGBOX_PROBE, options);
+    }
+
+    fs::path folder_;
+};
+
+// The caption's 0x8A is è, written as UTF-8 by the console layer.
+const char* const box_output = "before\nTitolo \xC3\xA8\nriga uno\nriga due\nafter\n";
+
+}  // namespace
+
+TEST_F(MessageBoxTest, CaptionAndTextGoToStandardErrorAfterTheFlushedOutput) {
+    const auto result = run("none");
+    EXPECT_EQ(result.exit_code, 0);
+    EXPECT_EQ(result.out, box_output);
+    EXPECT_TRUE(fs::is_empty(folder_)) << "no window, no snapshot";
+}
+
+TEST_F(MessageBoxTest, TheWindowIsSnapshotBeforeTheBox) {
+    const auto result = run("window");
+    EXPECT_EQ(result.exit_code, 0);
+    EXPECT_EQ(result.out, box_output);
+    const auto snapshot = window_test::read_png((folder_ / "001.png").string());
+    ASSERT_TRUE(snapshot.has_value());
+    EXPECT_EQ(snapshot->width(), 4);
+    EXPECT_EQ(snapshot->height(), 3);
+    EXPECT_EQ(snapshot->pixel(3, 2), 0x00FF80u);
+    EXPECT_FALSE(fs::exists(folder_ / "002.png"));
+}

@@ -1,0 +1,71 @@
+// A small program for the window tests that run a child process: it opens a
+// headless window and reports on standard output, one line each, what
+// reaches the window's procedure.
+//   window_probe get     reads with get_message until the run ends
+//   window_probe rounds  polls until empty, then writes "round", again and again
+//   window_probe mixed   polls until empty, then reads one console key, again and again
+//   window_probe which   writes which backend runs
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+
+#include "platform/console/console.h"
+#include "platform/window/window.h"
+
+namespace {
+
+long probe_proc(platform::Window* window, const platform::Message& message) {
+    switch (message.kind) {
+    case platform::MessageKind::Char:
+        std::cout << "char " << message.key << '\n';
+        return 0;
+    case platform::MessageKind::KeyDown:
+        std::cout << "key " << message.key << '\n';
+        return 0;
+    default:
+        return platform::default_window_proc(window, message);
+    }
+}
+
+void open_probe_window() {
+    platform::WindowDesc desc;
+    desc.title = "probe";
+    desc.width = 64;
+    desc.height = 48;
+    desc.proc = probe_proc;
+    platform::Window* window = platform::create_window(desc);
+    platform::show_window(window);
+    platform::update_window(window);
+}
+
+void drain_messages() {
+    platform::Message message;
+    while (platform::peek_message(message)) platform::dispatch_message(message);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const char* mode = argc > 1 ? argv[1] : "";
+    std::atexit([] { std::cout << "exit handler ran" << std::endl; });
+    if (std::strcmp(mode, "which") == 0) {
+        std::cout << (platform::headless() ? "headless" : "display") << std::endl;
+        return 0;
+    }
+    open_probe_window();
+    platform::Message message;
+    if (std::strcmp(mode, "get") == 0) {
+        while (platform::get_message(message)) platform::dispatch_message(message);
+    } else if (std::strcmp(mode, "rounds") == 0) {
+        for (;;) {
+            drain_messages();
+            std::cout << "round\n";
+        }
+    } else if (std::strcmp(mode, "mixed") == 0) {
+        for (;;) {
+            drain_messages();
+            std::cout << "console " << platform::console_getch() << '\n';
+        }
+    }
+    return 2;
+}
