@@ -15,7 +15,7 @@ using window_test::run_child;
 
 namespace {
 
-const std::string end_notice = "[window] end of standard input: ending the run\n";
+const std::string end_notice = "fine dell'input: uscita\n";
 
 std::string key_line(Key key) { return "key " + std::to_string(static_cast<int>(key)) + "\n"; }
 

@@ -27,8 +27,10 @@ constexpr ScanCode scan_codes[] = {
     {133, Key::F11},  {134, Key::F12},
 };
 
+// The same notice as the console's key read gives, whichever read meets the end.
 [[noreturn]] void end_of_script() {
-    std::cerr << "[window] end of standard input: ending the run" << std::endl;
+    std::cout.flush();
+    std::cerr << "fine dell'input: uscita" << std::endl;
     std::exit(0);
 }
 
