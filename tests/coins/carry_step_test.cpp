@@ -1,0 +1,39 @@
+// The carry step: one advance of the first k entries of an index sequence.
+#include "programs/coins/carry_step.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+struct StepCase {
+  std::vector<int> before;
+  int k;
+  std::vector<int> after;
+  int result;
+};
+
+class CarryStep : public ::testing::TestWithParam<StepCase> {};
+
+TEST_P(CarryStep, AdvancesToTheNextNonDecreasingSequence) {
+  const StepCase& c = GetParam();
+  std::vector<int> s = c.before;
+  EXPECT_EQ(coins::inc(s.data(), c.k), c.result);
+  EXPECT_EQ(s, c.after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CarryStep,
+    ::testing::Values(
+        StepCase{{0, 0, 0}, 3, {0, 0, 1}, 1},        // last entry rises
+        StepCase{{0, 0, 8}, 3, {0, 1, 1}, 1},        // carry, restart at the neighbour
+        StepCase{{0, 8, 8}, 3, {1, 1, 1}, 1},        // carry through two places
+        StepCase{{2, 5, 8}, 3, {2, 6, 6}, 1},
+        StepCase{{3, 7, 9}, 2, {3, 8, 9}, 1},        // entries past k untouched
+        StepCase{{8, 8}, 2, {9, 9}, 0},              // cannot advance further
+        StepCase{{8}, 1, {9}, 0},
+        StepCase{{4, 4}, 0, {4, 4}, 0},              // k <= 0 fails at once
+        StepCase{{4, 4}, -3, {4, 4}, 0}));
+
+}  // namespace
