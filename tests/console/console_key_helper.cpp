@@ -3,6 +3,7 @@
 //
 //   keys [n]   console_kbhit once, "ready", then n keys (endless without n)
 //   mixed      std::cin >> n, "n <n>", then keys
+//   key_number "ready" after console_kbhit, one key, then std::cin >> n, "n <n>"
 //   kbhit      "kbhit <answer>", then one key if the answer was 1
 //   read       console_read_byte until the end, then "end"
 //   pause      console_pause, "after", then keys
@@ -44,6 +45,13 @@ int main(int argc, char** argv)
         std::cin >> n;
         std::cout << "n " << n << std::endl;
         read_keys(-1);
+    } else if (mode == "key_number") {
+        platform::console_kbhit();
+        std::cout << "ready" << std::endl;
+        report_key();
+        int n = 0;
+        std::cin >> n;
+        std::cout << "n " << n << std::endl;
     } else if (mode == "kbhit") {
         const int answer = platform::console_kbhit();
         std::cout << "kbhit " << answer << std::endl;

@@ -127,4 +127,14 @@ TEST(ConsoleTerminal, LineReadsKeepTheTerminalsEcho)
     EXPECT_EQ(child.read_until("n 42\r\n"), "4\b \b42\r\nn 42\r\n");
 }
 
+TEST(ConsoleTerminal, ALineReadAfterAKeyReadGetsTheLineModeBack)
+{
+    TerminalChild child({"key_number"});
+    child.read_until("ready\r\n");
+    child.type("x");
+    EXPECT_EQ(child.read_until("key 120\r\n"), "key 120\r\n");
+    child.type("42\r");
+    EXPECT_EQ(child.read_until("n 42\r\n"), "42\r\nn 42\r\n");
+}
+
 }  // namespace
