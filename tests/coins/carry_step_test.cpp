@@ -14,6 +14,11 @@ struct StepCase {
   int result;
 };
 
+void PrintTo(const StepCase& c, std::ostream* os) {
+  for (int v : c.before) *os << v << ' ';
+  *os << "k " << c.k;
+}
+
 class CarryStep : public ::testing::TestWithParam<StepCase> {};
 
 TEST_P(CarryStep, AdvancesToTheNextNonDecreasingSequence) {

@@ -1,0 +1,111 @@
+// The coins program run end to end: the amount on standard input, the whole
+// console output compared byte for byte; the pause returns at the end of input.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "programs/coins/listing.h"
+
+namespace {
+
+const std::string banner =
+    "CALCOLO DELLE MONETE ( centesimi: 1-200 ) NECESSARIE \n"
+    "PER COMPORRE UNA DETERMINATA CIFRA    \n"
+    "\t\t\t\t\t(metodo iterativo per riporti successivi)\n"
+    "\n"
+    " cifra: ";
+const std::string pause = "Premere un tasto per continuare . . . \n";
+
+struct RunResult {
+  std::string out;
+  int status = -1;
+};
+
+std::string read_file(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Runs the program with `input` on standard input; its standard output.
+RunResult run_coins(const std::string& input) {
+  const std::string dir = ::testing::TempDir();
+  const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+  std::string tag;
+  for (char c : name) tag += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+  const std::string in_path = dir + "coins_in_" + tag;
+  const std::string out_path = dir + "coins_out_" + tag;
+  std::ofstream(in_path, std::ios::binary) << input;
+  const std::string command =
+      "'" COINS_BINARY "' < '" + in_path + "' > '" + out_path + "' 2>/dev/null";
+  RunResult run;
+  run.status = std::system(command.c_str());
+  run.out = read_file(out_path);
+  std::remove(in_path.c_str());
+  std::remove(out_path.c_str());
+  return run;
+}
+
+struct ProgramCase {
+  const char* label;
+  std::string input;
+  std::vector<std::string> lines;
+};
+
+void PrintTo(const ProgramCase& c, std::ostream* os) { *os << c.label; }
+
+class Program : public ::testing::TestWithParam<ProgramCase> {};
+
+TEST_P(Program, ListsTheAmountAndPauses) {
+  const ProgramCase& c = GetParam();
+  std::string expected = banner;
+  for (const std::string& line : c.lines) expected += line + "\n";
+  expected += pause;
+  const RunResult run = run_coins(c.input);
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Replies, Program,
+    ::testing::Values(
+        ProgramCase{"one", "1\n", {"1^\t1= 1 "}},
+        ProgramCase{"two", "2\n", {"1^\t2= 2 ", "2^\t2= 1 1 "}},
+        ProgramCase{"three", "3\n", {"1^\t3= 1 2 ", "2^\t3= 1 1 1 "}},
+        ProgramCase{"five", "5\n", {"1^\t5= 5 ", "2^\t5= 1 2 2 ", "3^\t5= 1 1 1 2 ", "4^\t5= 1 1 1 1 1 "}},
+        ProgramCase{"ten",
+                    "10\n",
+                    {"1^\t10= 10 ", "2^\t10= 5 5 ", "3^\t10= 1 2 2 5 ", "4^\t10= 1 1 1 2 5 ",
+                     "5^\t10= 2 2 2 2 2 ", "6^\t10= 1 1 1 1 1 5 ", "7^\t10= 1 1 2 2 2 2 ",
+                     "8^\t10= 1 1 1 1 2 2 2 ", "9^\t10= 1 1 1 1 1 1 2 2 ",
+                     "10^\t10= 1 1 1 1 1 1 1 1 2 ", "11^\t10= 1 1 1 1 1 1 1 1 1 1 "}},
+        ProgramCase{"zero", "0\n", {}},
+        ProgramCase{"negative", "-4\n", {}},
+        ProgramCase{"not_a_number", "abc\n", {"1^\t1= 1 "}},
+        ProgramCase{"blanks_before", "  \n\t 2\n", {"1^\t2= 2 ", "2^\t2= 1 1 "}},
+        ProgramCase{"no_line_end", "3", {"1^\t3= 1 2 ", "2^\t3= 1 1 1 "}},
+        ProgramCase{"empty_input", "", {"1^\t1= 1 "}},
+        ProgramCase{"out_of_range", "99999999999\n", {"1^\t1= 1 "}}),
+    [](const ::testing::TestParamInfo<ProgramCase>& info) { return std::string(info.param.label); });
+
+// The key that answers the pause is the one typed after the amount's line.
+TEST(Program, PauseWaitsPastTheRestOfTheAmountLine) {
+  const RunResult run = run_coins("2 and more\nx");
+  EXPECT_EQ(run.out, banner + "1^\t2= 2 \n2^\t2= 1 1 \n" + pause);
+}
+
+TEST(Program, TwoHundredCentsMatchesTheListing) {
+  std::ostringstream listing;
+  coins::stampaCombinazioni(listing, 200);
+  const RunResult run = run_coins("200\n");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_TRUE(run.out == banner + listing.str() + pause) << "output of " << run.out.size() << " bytes differs";
+}
+
+}  // namespace
