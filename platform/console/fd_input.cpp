@@ -12,7 +12,7 @@ namespace platform {
 
 FdInputBuffer::FdInputBuffer(int fd, void (*before_read)()) : fd_(fd), before_read_(before_read)
 {
-    setg(buffer_.data(), buffer_.data(), buffer_.data());
+    setg(buffer_.data() + putback_size, buffer_.data() + putback_size, buffer_.data() + putback_size);
 }
 
 bool FdInputBuffer::ready(int timeout_ms)
@@ -34,22 +34,30 @@ FdInputBuffer::int_type FdInputBuffer::underflow()
     if (gptr() < egptr()) {
         return traits_type::to_int_type(*gptr());
     }
+    // Keep the last byte handed out in front, so that it can be put back
+    // (std::cin.unget()) as with the standard buffers.
+    char* const start = buffer_.data() + putback_size;
+    std::size_t kept = 0;
+    if (gptr() > eback()) {
+        buffer_[0] = gptr()[-1];
+        kept = putback_size;
+    }
     if (before_read_) {
         before_read_();
     }
     ssize_t n;
     do {
-        n = ::read(fd_, buffer_.data(), buffer_.size());
+        n = ::read(fd_, start, buffer_.size() - putback_size);
     } while (n < 0 && errno == EINTR);
     if (n <= 0) {
         // A terminal may deliver more after an end of file (Ctrl-D), so the
         // next call reads again.
         at_end_ = true;
-        setg(buffer_.data(), buffer_.data(), buffer_.data());
+        setg(start - kept, start, start);
         return traits_type::eof();
     }
     at_end_ = false;
-    setg(buffer_.data(), buffer_.data(), buffer_.data() + n);
+    setg(start - kept, start, start + n);
     return traits_type::to_int_type(*gptr());
 }
 

@@ -29,10 +29,12 @@ protected:
     std::streamsize showmanyc() override;
 
 private:
+    static constexpr std::size_t putback_size = 1;
+
     int fd_;
     void (*before_read_)();
     bool at_end_ = false;  // the last read found the end of input
-    std::array<char, 4096> buffer_{};
+    std::array<char, 4096> buffer_{};  // one byte to put back, then what was read
 };
 
 }  // namespace platform
