@@ -27,7 +27,6 @@ int main() {
   std::cin.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
 
   coins::stampaCombinazioni(std::cout, cifra);
-  std::cout.flush();
   platform::console_pause();
   return 0;
 }

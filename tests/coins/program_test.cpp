@@ -25,6 +25,7 @@ const std::string pause = "Premere un tasto per continuare . . . \n";
 
 struct RunResult {
   std::string out;
+  std::string err;
   int status = -1;
 };
 
@@ -33,7 +34,7 @@ std::string read_file(const std::string& path) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-// Runs the program with `input` on standard input; its standard output.
+// Runs the program with `input` on standard input; what it wrote and its status.
 RunResult run_coins(const std::string& input) {
   const std::string dir = ::testing::TempDir();
   const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
@@ -41,14 +42,17 @@ RunResult run_coins(const std::string& input) {
   for (char c : name) tag += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
   const std::string in_path = dir + "coins_in_" + tag;
   const std::string out_path = dir + "coins_out_" + tag;
+  const std::string err_path = dir + "coins_err_" + tag;
   std::ofstream(in_path, std::ios::binary) << input;
   const std::string command =
-      "'" COINS_BINARY "' < '" + in_path + "' > '" + out_path + "' 2>/dev/null";
+      "'" COINS_BINARY "' < '" + in_path + "' > '" + out_path + "' 2> '" + err_path + "'";
   RunResult run;
   run.status = std::system(command.c_str());
   run.out = read_file(out_path);
+  run.err = read_file(err_path);
   std::remove(in_path.c_str());
   std::remove(out_path.c_str());
+  std::remove(err_path.c_str());
   return run;
 }
 
@@ -70,6 +74,7 @@ TEST_P(Program, ListsTheAmountAndPauses) {
   const RunResult run = run_coins(c.input);
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out, expected);
+  EXPECT_EQ(run.err, "") << "the program writes no message";
 }
 
 INSTANTIATE_TEST_SUITE_P(
