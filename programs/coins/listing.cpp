@@ -4,11 +4,11 @@
 //
 // A combination is held as eight coin counts. In the carry-step order an index
 // sequence with fewer coins has more leading empty places and comes first, so
-// the number of coins k rises from the fewest possible. For one k, the order of the index sequences is: most 1-cent coins first, then
-// most 2-cent coins, and so on; so the counts are chosen coin by coin, each from
-// its largest possible value down, and a value is taken only when the coins
-// left can still make up exactly what is left (can_make), so every branch
-// entered prints at least one line.
+// the number of coins k rises from the fewest possible. For one k the order is:
+// most 1-cent coins first, then most 2-cent coins, and so on; so the counts are
+// chosen coin by coin, each from its largest possible value down, and a value
+// is taken only when the coins left can still make up exactly what is left
+// (can_make), so every branch entered prints at least one line.
 #include "programs/coins/listing.h"
 
 #include <algorithm>
