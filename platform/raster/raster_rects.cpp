@@ -1,0 +1,60 @@
+// Rectangle fills and the brush painter every filling primitive shares.
+//
+// Layer: platform (raster). Relies on raster_internal.h.
+// Guarantees: fill_rect fills row spans cut to the bitmap and the clip; an
+// empty or inverted box paints nothing; no allocation.
+#include "platform/raster/raster.h"
+#include "platform/raster/raster_internal.h"
+
+namespace platform {
+
+using namespace raster_detail;
+
+namespace raster_detail {
+
+BrushPainter::BrushPainter(const Brush& brush, Color text, Color background)
+    : kind_(brush.kind),
+      solid_(brush.color & colour_bits),
+      rows_(brush.rows),
+      text_(text & colour_bits),
+      background_(background & colour_bits) {}
+
+Color BrushPainter::colour_at(int x, int y) const {
+    if (kind_ == Brush::Kind::Solid) return solid_;
+    return ((rows_[y & 7] >> (7 - (x & 7))) & 1) ? background_ : text_;
+}
+
+void BrushPainter::span(Bitmap& bm, int y, int x0, int x1) const {
+    if (x0 >= x1 || kind_ == Brush::Kind::None) return;
+    Color* row = bm.row(y);
+    if (kind_ == Brush::Kind::Solid) {
+        std::fill(row + x0, row + x1, solid_);
+        return;
+    }
+    Color phase[8];
+    for (int k = 0; k < 8; ++k) phase[k] = colour_at(k, y);
+    for (int x = x0; x < x1; ++x) row[x] = phase[x & 7];
+}
+
+void BrushPainter::pixel(Bitmap& bm, int x, int y) const {
+    if (kind_ != Brush::Kind::None) bm.row(y)[x] = colour_at(x, y);
+}
+
+}  // namespace raster_detail
+
+void Surface::fill_rect(const Rect& box, const Brush& brush) {
+    const Area area = drawable_area(*this);
+    if (area.empty() || brush.kind == Brush::Kind::None) return;
+    const DevicePoint a = to_device(*this, box.left, box.top);
+    const DevicePoint b = to_device(*this, box.right, box.bottom);
+    if (a.x >= b.x || a.y >= b.y) return;
+    const int x0 = clamp_to(a.x, area.left, area.right);
+    const int x1 = clamp_to(b.x, area.left, area.right);
+    const int y0 = clamp_to(a.y, area.top, area.bottom);
+    const int y1 = clamp_to(b.y, area.top, area.bottom);
+    if (x0 >= x1) return;
+    const BrushPainter painter(brush, text_color_, background_color_);
+    for (int y = y0; y < y1; ++y) painter.span(*bitmap_, y, x0, x1);
+}
+
+}  // namespace platform
