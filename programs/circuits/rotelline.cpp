@@ -1,0 +1,138 @@
+// Rotelline: the enumeration of every Hamiltonian circuit through node 1.
+//
+// Layer: programs/circuits. Relies on the node symbols.
+// The free nodes and each level's untried candidates are bit sets. A branch
+// is cut only when some free node has lost its last possible predecessor
+// (among the free nodes and node 1) or its last possible successor (among the
+// free nodes and the path's head), or when the head or node 1 has no free
+// neighbour left: such a path cannot be closed, so the circuits found and
+// their order are those of the plain depth-first search.
+#include "programs/circuits/rotelline.h"
+
+#include <charconv>
+#include <cstring>
+
+#include "programs/circuits/terminale.h"
+
+namespace {
+
+const char kTestoPercorso[] = " percorso H => A";
+
+}  // namespace
+
+Rotelline::Rotelline(int n, signed char** righe) : numNodi(n < 0 ? 0 : n) {
+  ruote = new signed char*[numNodi + 1];
+  predecessori = new signed char*[numNodi + 1];
+  ruote[0] = nullptr;
+  predecessori[0] = nullptr;
+  entrate = new InsiemeNodi[numNodi + 1];
+  uscite = new InsiemeNodi[numNodi + 1];
+  daProvare = new InsiemeNodi[numNodi + 2];
+  riga = new char[numNodi + sizeof kTestoPercorso + 16];
+  for (int l = 1; l <= numNodi; ++l) ruote[l] = new signed char[numNodi + 1]();
+  for (int j = 1; j <= numNodi; ++j) {
+    signed char* lista = new signed char[numNodi + 1];
+    int lunghezza = 0;
+    for (int k = 1; k <= numNodi; ++k) {
+      if (k == j || righe[k - 1][j - 1] == 0) continue;
+      lista[lunghezza++] = static_cast<signed char>(k);
+      entrate[j].Aggiungi(k);
+      uscite[k].Aggiungi(j);
+    }
+    lista[lunghezza] = 0;
+    predecessori[j] = lista;
+  }
+}
+
+Rotelline::~Rotelline() {
+  for (int l = 1; l <= numNodi; ++l) delete[] ruote[l];
+  for (int j = 1; j <= numNodi; ++j) delete[] predecessori[j];
+  delete[] ruote;
+  delete[] predecessori;
+  delete[] entrate;
+  delete[] uscite;
+  delete[] daProvare;
+  delete[] riga;
+}
+
+bool Rotelline::PuoIniziare(const InsiemeNodi& liberi) const {
+  InsiemeNodi aperti = liberi;
+  aperti.Aggiungi(1);
+  if (!SiToccano(entrate[1], liberi) || !SiToccano(uscite[1], liberi)) return false;
+  InsiemeNodi resto = liberi;
+  while (!resto.Vuoto()) {
+    const int u = resto.EstraiMinimo();
+    if (!SiToccano(entrate[u], aperti) || !SiToccano(uscite[u], aperti)) return false;
+  }
+  return true;
+}
+
+bool Rotelline::PuoChiudere(const InsiemeNodi& liberi, int testa, int precedente) const {
+  if (!SiToccano(entrate[testa], liberi) || !SiToccano(uscite[1], liberi)) return false;
+  // Nodes that could only be entered from the new head.
+  InsiemeNodi aperti = liberi;
+  aperti.Aggiungi(1);
+  InsiemeNodi toccati = uscite[testa] & liberi;
+  while (!toccati.Vuoto()) {
+    if (!SiToccano(entrate[toccati.EstraiMinimo()], aperti)) return false;
+  }
+  // Nodes that could only be left towards the old head.
+  InsiemeNodi verso = liberi;
+  verso.Aggiungi(testa);
+  toccati = entrate[precedente] & liberi;
+  while (!toccati.Vuoto()) {
+    if (!SiToccano(uscite[toccati.EstraiMinimo()], verso)) return false;
+  }
+  return true;
+}
+
+int Rotelline::PercorsiCircolariH(std::ostream& out) {
+  const int n = numNodi;
+  if (n < 1) return 0;
+  ruote[1][0] = 1;
+  ruote[1][1] = 0;
+  InsiemeNodi liberi;
+  for (int k = 2; k <= n; ++k) liberi.Aggiungi(k);
+  if (n == 1 || !PuoIniziare(liberi)) return 0;
+
+  int circuiti = 0;
+  int i = 2;
+  daProvare[2] = entrate[1] & liberi;
+  for (;;) {
+    if (daProvare[i].Vuoto()) {
+      if (--i == 1) return circuiti;
+      liberi.Aggiungi(ruote[i][0]);
+      continue;
+    }
+    const int v = daProvare[i].EstraiMinimo();
+    if (i == n) {
+      // v is the last free node: the path closes when node 1 reaches it.
+      if (uscite[1].Contiene(v)) {
+        ruote[n][0] = static_cast<signed char>(v);
+        ruote[n][1] = 0;
+        DisplayPercorso(++circuiti, ruote, out);
+      }
+      continue;
+    }
+    liberi.Togli(v);
+    if (!PuoChiudere(liberi, v, ruote[i - 1][0])) {
+      liberi.Aggiungi(v);
+      continue;
+    }
+    ruote[i][0] = static_cast<signed char>(v);
+    ruote[i][1] = 0;
+    ++i;
+    daProvare[i] = entrate[v] & liberi;
+  }
+}
+
+void Rotelline::DisplayPercorso(int numero, signed char** scelte, std::ostream& out) {
+  if (scelte == nullptr) return;
+  char* p = riga;
+  *p++ = '\n';
+  p = std::to_chars(p, p + 12, numero).ptr;
+  std::memcpy(p, kTestoPercorso, sizeof kTestoPercorso - 1);
+  p += sizeof kTestoPercorso - 1;
+  for (int l = numNodi; l >= 1; --l) *p++ = SimboloNodo(scelte[l][0]);
+  out.write(riga, p - riga);
+}

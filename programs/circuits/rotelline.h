@@ -1,0 +1,51 @@
+// Rotelline: the enumeration of every Hamiltonian circuit through node 1.
+//
+// Layer: programs/circuits. Relies on the table's rows and the node symbols.
+// The path is grown backwards from node 1: level 1 holds node 1 and the node
+// of level l + 1 is a predecessor of the node of level l; the candidates of a
+// level are tried in ascending node number, so the circuits come out in that
+// depth-first order, each once. Nodes are 1..N with N at most 127.
+// All storage is made by the constructor; the search allocates nothing and
+// only cuts branches that can no longer close a circuit.
+#pragma once
+
+#include <iostream>
+
+#include "programs/circuits/insieme_nodi.h"
+
+class Rotelline {
+ public:
+  // ---- life cycle ----
+  // Makes N empty wheels and the predecessor lists of the N x N table rows.
+  Rotelline(int n, signed char** righe);
+  // Frees wheels, lists and sets.
+  ~Rotelline();
+  Rotelline(const Rotelline&) = delete;
+  Rotelline& operator=(const Rotelline&) = delete;
+
+  // ---- search ----
+  // Prints every Hamiltonian circuit through node 1 as it is found; returns
+  // their number (0 when N is 0 or 1).
+  int PercorsiCircolariH(std::ostream& out = std::cout);
+  // Prints one circuit line "\n<numero> percorso H => A..." from the chosen
+  // nodes of levels N down to 1; nothing when `scelte` is null.
+  void DisplayPercorso(int numero, signed char** scelte, std::ostream& out = std::cout);
+
+  // Wheel of level 1..N: its first character is the node chosen there.
+  signed char** ruote;
+  // List of node 1..N: the 0-terminated ascending nodes with an arc to it.
+  signed char** predecessori;
+  int numNodi;
+
+ private:
+  // True when, with `testa` just taken off the free nodes below `precedente`,
+  // every free node can still be entered and left.
+  bool PuoChiudere(const InsiemeNodi& liberi, int testa, int precedente) const;
+  // True when every node of the empty path can be entered and left.
+  bool PuoIniziare(const InsiemeNodi& liberi) const;
+
+  InsiemeNodi* entrate;    // entrate[j]: the nodes with an arc to j
+  InsiemeNodi* uscite;     // uscite[k]: the nodes k has an arc to
+  InsiemeNodi* daProvare;  // per level, the candidates not yet tried
+  char* riga;              // one circuit line
+};
