@@ -172,18 +172,6 @@ TEST(Ricerca, CircuitLineWithoutWheelsPrintsNothing) {
   EXPECT_EQ(out.str(), "");
 }
 
-// The timed run with the seconds figure masked.
-std::string TempoMascherato(std::string testo) {
-  const std::string prima = "Hamilton: ";
-  for (std::size_t p = testo.find(prima); p != std::string::npos; p = testo.find(prima, p)) {
-    p += prima.size();
-    const std::size_t fine = testo.find(" sec.", p);
-    if (fine == std::string::npos) break;
-    testo.replace(p, fine - p, "S");
-  }
-  return testo;
-}
-
 struct CasoTempo {
   const char* nome;
   std::vector<std::string> righe;
@@ -203,7 +191,7 @@ TEST_P(RicercaCronometrata, PrintsSummaryAndPauses) {
   const int circuiti = t->PercorsiCircolariH(out, in);
   ridirezione = 0;
   EXPECT_EQ(circuiti, caso.circuiti);
-  EXPECT_EQ(TempoMascherato(out.str()), caso.uscita);
+  EXPECT_EQ(SecondiMascherati(out.str()), caso.uscita);
   EXPECT_NE(out.str().find(" sec."), std::string::npos);
 }
 

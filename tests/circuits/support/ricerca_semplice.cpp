@@ -97,3 +97,14 @@ std::unique_ptr<Tabella2> TabellaCasuale(int n, unsigned seme) {
   tabella->AnnullaDiagonale();
   return tabella;
 }
+
+std::string SecondiMascherati(std::string testo) {
+  const std::string prima = "Hamilton: ";
+  for (std::size_t p = testo.find(prima); p != std::string::npos; p = testo.find(prima, p)) {
+    p += prima.size();
+    const std::size_t fine = testo.find(" sec.", p);
+    if (fine == std::string::npos) break;
+    testo.replace(p, fine - p, "S");
+  }
+  return testo;
+}

@@ -28,6 +28,10 @@ class BufferNullo : public std::streambuf {
   std::streamsize xsputn(const char*, std::streamsize n) override { return n; }
 };
 
+// ---- output ----
+// The text with the seconds figure of every summary line replaced by "S".
+std::string SecondiMascherati(std::string testo);
+
 // ---- tables ----
 // A table of rows.size() nodes; a '1' or 'x' at column c of row r is the arc
 // r + 1 -> c + 1, any other character no arc.
