@@ -187,6 +187,18 @@ termios TerminalChild::mode() const
     return t;
 }
 
+void TerminalChild::wait_for_line_mode()
+{
+    for (int waited_ms = 0; waited_ms < hang_guard_ms; ++waited_ms) {
+        const termios t = mode();
+        if ((t.c_lflag & ICANON) != 0 && (t.c_lflag & ECHO) != 0) {
+            return;
+        }
+        ::usleep(1000);
+    }
+    ADD_FAILURE() << "the terminal never went back to line mode";
+}
+
 void TerminalChild::send_signal(int sig)
 {
     ::kill(pid_, sig);

@@ -36,6 +36,8 @@ public:
     std::string read_until(const std::string& text);
     // The terminal's current mode.
     termios mode() const;
+    // Waits until the helper has set line mode (editing and echo) again.
+    void wait_for_line_mode();
     void send_signal(int sig);
     // Waits for the helper to end; the waitpid status.
     int wait();
