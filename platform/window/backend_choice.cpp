@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/window/headless/headless_backend.h"
+#include "platform/window/sdl2/sdl2_backend.h"
 #include "platform/window/window_internal.h"
 
 namespace platform {
@@ -22,6 +23,7 @@ struct BackendEntry {
 };
 
 const BackendEntry backend_table[] = {
+    {"sdl2", sdl2_backend::start, true},
     {"headless", headless_backend::start, false},
 };
 

@@ -1,0 +1,197 @@
+// SDL2 window backend: each window a real SDL window whose client area is
+// exactly the window's client bitmap, shown 1:1.
+//
+// Layer: platform/window backend. Relies on SDL2 and platform/clock.
+// The client bitmaps are presented at every wait and, when something was
+// drawn or 16 ms have passed, at every poll; drawing outside any wait
+// presents at most every 16 ms. Waits sleep in SDL's event wait with the
+// next timer's due time as timeout; the clock is the monotonic one.
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <unordered_map>
+
+#include "platform/clock/clock.h"
+#include "platform/clock/errors.h"
+#include "platform/window/sdl2/sdl2_backend.h"
+#include "platform/window/sdl2/sdl2_events.h"
+#include "platform/window/window_internal.h"
+
+namespace platform::sdl2_backend {
+
+namespace {
+
+constexpr std::uint64_t present_interval_ms = 16;
+
+// The SDL side of one window.
+class SdlWindow : public NativeWindow {
+public:
+    ~SdlWindow() override {
+        if (texture != nullptr) SDL_DestroyTexture(texture);
+        if (renderer != nullptr) SDL_DestroyRenderer(renderer);
+        if (window != nullptr) SDL_DestroyWindow(window);
+    }
+
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Texture* texture = nullptr;
+    Point texture_size;
+};
+
+SdlWindow& sdl_side(Window& window) { return static_cast<SdlWindow&>(*window.native); }
+
+// Copies the client bitmap to the window.
+void present(Window& window) {
+    if (!window.native || !window.shown) return;
+    SdlWindow& side = sdl_side(window);
+    const Bitmap& client = window.client;
+    if (client.width() == 0 || client.height() == 0) return;
+    if (side.texture == nullptr || side.texture_size.x != client.width() || side.texture_size.y != client.height()) {
+        if (side.texture != nullptr) SDL_DestroyTexture(side.texture);
+        // Our pixels are 0x00BBGGRR, which is SDL's XBGR8888.
+        side.texture = SDL_CreateTexture(side.renderer, SDL_PIXELFORMAT_XBGR8888, SDL_TEXTUREACCESS_STREAMING,
+                                         client.width(), client.height());
+        side.texture_size = {client.width(), client.height()};
+        if (side.texture == nullptr) return;
+    }
+    SDL_UpdateTexture(side.texture, nullptr, client.row(0), client.width() * 4);
+    const SDL_Rect area{0, 0, client.width(), client.height()};
+    SDL_RenderClear(side.renderer);
+    SDL_RenderCopy(side.renderer, side.texture, &area, &area);
+    SDL_RenderPresent(side.renderer);
+}
+
+class Sdl2Backend : public Backend {
+public:
+    Point screen_size() const override {
+        SDL_DisplayMode mode;
+        if (SDL_GetDesktopDisplayMode(0, &mode) != 0) return {1920, 1080};
+        return {mode.w, mode.h};
+    }
+    std::uint64_t clock_ms() const override { return monotonic_ms(); }
+    void sleep_ms(unsigned ms) override { SDL_Delay(ms); }
+
+    bool open_window(Window& window) override {
+        auto side = std::make_unique<SdlWindow>();
+        side->window = SDL_CreateWindow(window.title.c_str(), window.position.x, window.position.y,
+                                        std::max(window.client.width(), 1), std::max(window.client.height(), 1),
+                                        SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
+        if (side->window != nullptr) side->renderer = SDL_CreateRenderer(side->window, -1, 0);
+        if (side->renderer == nullptr) {
+            set_last_error(error_window_creation_failed);
+            return false;
+        }
+        windows_[SDL_GetWindowID(side->window)] = &window;
+        window.native = std::move(side);
+        return true;
+    }
+
+    // The client keeps the size the display granted, which the Size sent next reports.
+    void show_window(Window& window) override {
+        SDL_Window* shown = sdl_side(window).window;
+        SDL_ShowWindow(shown);
+        int width = 0;
+        int height = 0;
+        SDL_GetWindowSize(shown, &width, &height);
+        if (window.client.width() > 0 && window.client.height() > 0 &&
+            (width != window.client.width() || height != window.client.height()))
+            window.client.resize(std::min(width, max_client_side), std::min(height, max_client_side));
+        window.shown = true;
+        present(window);
+    }
+
+    void close_window(Window& window) override {
+        windows_.erase(SDL_GetWindowID(sdl_side(window).window));
+        window.native.reset();
+    }
+
+    void window_drawn(Window&) override {
+        drawn_ = true;
+        if (clock_ms() - last_present_ >= present_interval_ms) present_all();
+    }
+
+    void poll_input() override {
+        if (drawn_ || clock_ms() - last_present_ >= present_interval_ms) present_all();
+        take_events();
+    }
+
+    bool wait_input(std::optional<std::uint64_t> deadline) override {
+        if (!deadline && window_system().windows.empty()) return false;
+        present_all();
+        int timeout = -1;
+        if (deadline) {
+            const std::uint64_t now = clock_ms();
+            timeout = *deadline > now ? static_cast<int>(std::min<std::uint64_t>(*deadline - now, 1u << 30)) : 0;
+        }
+        SDL_Event event;
+        if (SDL_WaitEventTimeout(&event, timeout) != 0) {
+            deliver(event);
+            take_events();
+        }
+        return true;
+    }
+
+private:
+    void present_all() {
+        for (Window* window : window_system().windows) present(*window);
+        last_present_ = clock_ms();
+        drawn_ = false;
+    }
+
+    void take_events() {
+        SDL_Event event;
+        while (SDL_PollEvent(&event) != 0) deliver(event);
+    }
+
+    void deliver(const SDL_Event& event) {
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+            drawn_ = true;  // shown again at the next present
+            return;
+        }
+        for (const Input& input : translate_event(event)) {
+            auto found = windows_.find(input.window_id);
+            if (found != windows_.end()) post_input(found->second, input);
+        }
+    }
+
+    std::unordered_map<std::uint32_t, Window*> windows_;  // by SDL window id
+    std::uint64_t last_present_ = 0;
+    bool drawn_ = false;
+};
+
+// The display drivers worth trying here: those whose display is named in the
+// environment, unless SDL_VIDEODRIVER chooses. Trying the others only prints
+// their complaints.
+std::string display_drivers() {
+    std::string drivers;
+    if (std::getenv("DISPLAY") != nullptr) drivers = "x11";
+    if (std::getenv("WAYLAND_DISPLAY") != nullptr) drivers += drivers.empty() ? "wayland" : ",wayland";
+    return drivers;
+}
+
+// Drivers that start without showing anything to anyone.
+bool shows_nothing(const char* driver) {
+    return driver == nullptr || std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0 ||
+           std::strcmp(driver, "evdev") == 0;
+}
+
+}  // namespace
+
+std::unique_ptr<Backend> start() {
+    if (std::getenv("SDL_VIDEODRIVER") == nullptr) {
+        const std::string drivers = display_drivers();
+        if (drivers.empty()) return nullptr;
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+    }
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) return nullptr;
+    if (shows_nothing(SDL_GetCurrentVideoDriver())) {
+        SDL_Quit();
+        return nullptr;
+    }
+    return std::make_unique<Sdl2Backend>();
+}
+
+}  // namespace platform::sdl2_backend
