@@ -37,8 +37,14 @@ public:
         const i64 dv = 2 * y + 1 - t_ - b_;
         // Largest m = |2x + 1 - l - r| with the parity of w + 1 and
         // m^2 h^2 <= w^2 (h^2 - dv^2).
-        const long double q = static_cast<long double>(dv) / h_;
-        i64 m = static_cast<i64>(std::floor(w_ * std::sqrt(std::max<long double>(0, 1 - q * q))));
+        i64 m;
+        if (exact_) {
+            const double q = static_cast<double>(dv) / h_;
+            m = static_cast<i64>(w_ * std::sqrt(std::max(0.0, 1 - q * q)));
+        } else {
+            const long double q = static_cast<long double>(dv) / h_;
+            m = static_cast<i64>(std::floor(w_ * std::sqrt(std::max<long double>(0, 1 - q * q))));
+        }
         if (((m ^ (w_ + 1)) & 1) != 0) --m;
         if (exact_) {
             const i128 room = static_cast<i128>(w_) * w_ * (static_cast<i128>(h_) * h_ - static_cast<i128>(dv) * dv);
@@ -49,15 +55,6 @@ public:
         }
         if (m < 0) return {};
         return {(l_ + r_ - 1 - m) / 2, (l_ + r_ - 1 + m) / 2};
-    }
-
-    // Inside pixels of row y whose four neighbours are inside too.
-    Span core(i64 y) const {
-        const Span above = row(y - 1);
-        const Span here = row(y);
-        const Span below = row(y + 1);
-        if (above.empty() || here.empty() || below.empty()) return {};
-        return {std::max({here.first + 1, above.first, below.first}), std::min({here.last - 1, above.last, below.last})};
     }
 
 private:
@@ -101,6 +98,13 @@ private:
     bool whole_;
 };
 
+// Inside pixels of a row whose four neighbours are inside too, from the
+// inside spans of the row and of the rows above and below.
+Span core_of(const Span& above, const Span& here, const Span& below) {
+    if (above.empty() || here.empty() || below.empty()) return {};
+    return {std::max({here.first + 1, above.first, below.first}), std::min({here.last - 1, above.last, below.last})};
+}
+
 enum class Figure { Ellipse, Arc, Pie };
 
 class FigurePainter {
@@ -130,20 +134,24 @@ public:
         const Sector sector(direction_to(start_), direction_to(end_), figure_ == Figure::Ellipse);
         const bool fill = figure_ != Figure::Arc && brush_.paints();
         // Outline band: inside the box grown by `grow`, outside the core of the
-        // box shrunk by `shrink` (both 0 for a thin pen).
-        const i64 grow = (width_ - 1) / 2;
-        const i64 shrink = width_ - 1 - grow;
-        const EllipseRows box(l_, t_, r_, b_);
+        // box shrunk by `shrink` (both 0 for a thin pen). Without a pen the
+        // brush fills the whole inside.
+        const i64 grow = pen_on_ ? (width_ - 1) / 2 : 0;
+        const i64 shrink = pen_on_ ? width_ - 1 - grow : 0;
         const EllipseRows outer(l_ - grow, t_ - grow, r_ + grow, b_ + grow);
         const EllipseRows inner(l_ + shrink, t_ + shrink, r_ - shrink, b_ - shrink);
         const int y0 = clamp_to(t_ - grow, area_.top, area_.bottom);
         const int y1 = clamp_to(b_ + grow, area_.top, area_.bottom);
+        Span above = inner.row(static_cast<i64>(y0) - 1);
+        Span here = inner.row(y0);
         for (int y = y0; y < y1; ++y) {
-            const Span core = inner.core(y);
-            if (fill) paint(y, pen_on_ ? core : box.row(y), sector, false);
-            if (!pen_on_) continue;
-            const Span band = outer.row(y);
-            if (band.empty()) continue;
+            const Span below = inner.row(static_cast<i64>(y) + 1);
+            const Span core = core_of(above, here, below);
+            const Span band = grow == 0 ? here : outer.row(y);
+            above = here;
+            here = below;
+            if (fill) paint(y, pen_on_ ? core : band, sector, false);
+            if (!pen_on_ || band.empty()) continue;
             if (core.empty()) {
                 paint(y, band, sector, true);
             } else {
