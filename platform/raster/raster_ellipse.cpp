@@ -5,11 +5,13 @@
 // Guarantees: a thin outline is the inside pixels with a 4-neighbour outside,
 // so a 4-connected fill never leaks through it; a wide outline is the band
 // between the box grown and shrunk by half the pen width; only rows inside the
-// bitmap and the clip are visited; no allocation.
+// bitmap and the clip are visited; dashes run along the curve from the start
+// ray; no allocation.
 #include "platform/raster/raster.h"
 #include "platform/raster/raster_internal.h"
 
 #include <cmath>
+#include <optional>
 
 namespace platform {
 
@@ -105,12 +107,53 @@ Span core_of(const Span& above, const Span& here, const Span& below) {
     return {std::max({here.first + 1, above.first, below.first}), std::min({here.last - 1, above.last, below.last})};
 }
 
+// Dash positions on the outline of the ellipse of a w x h box: pixels counted
+// along the major axis of each stretch of the curve, as on lines, from the
+// start ray anticlockwise. Arc lengths come from a table over the parametric angle.
+class OutlinePositions {
+public:
+    OutlinePositions(i64 w, i64 h, const Direction& start) : w_(static_cast<double>(w)), h_(static_cast<double>(h)) {
+        const double a = w_ / 2;
+        const double b = h_ / 2;
+        const double step = two_pi / steps;
+        lengths_[0] = 0;
+        for (int k = 0; k < steps; ++k) {
+            const double mid = (k + 0.5) * step;
+            lengths_[k + 1] = lengths_[k] + std::max(a * std::fabs(std::sin(mid)), b * std::fabs(std::cos(mid))) * step;
+        }
+        start_ = length_at(static_cast<double>(start.x), static_cast<double>(start.y));
+    }
+
+    // Position of the pixel at v (doubled units from the centre, y up).
+    std::uint64_t at(const Direction& v) const {
+        double p = length_at(static_cast<double>(v.x), static_cast<double>(v.y)) - start_;
+        if (p < 0) p += lengths_[steps];
+        return static_cast<std::uint64_t>(p);
+    }
+
+private:
+    static constexpr int steps = 256;
+    static constexpr double two_pi = 6.283185307179586;
+
+    double length_at(double vx, double vy) const {
+        double angle = std::atan2(vy / h_, vx / w_);
+        if (angle < 0) angle += two_pi;
+        const double index = angle / two_pi * steps;
+        const int k = std::min(static_cast<int>(index), steps - 1);
+        return lengths_[k] + (index - k) * (lengths_[k + 1] - lengths_[k]);
+    }
+
+    double w_, h_;
+    double start_ = 0;
+    std::array<double, steps + 1> lengths_{};
+};
+
 enum class Figure { Ellipse, Arc, Pie };
 
 class FigurePainter {
 public:
     FigurePainter(Surface& s, const Rect& box, Figure figure, Point start, Point end)
-        : surface_(s), figure_(figure), brush_(s.brush(), s.text_color(), s.background_color()) {
+        : surface_(s), figure_(figure), brush_(s.brush(), s.text_color(), s.background_color()), dash_(s.pen()) {
         bitmap_ = s.bitmap();
         area_ = drawable_area(s);
         const DevicePoint a = to_device(s, box.left, box.top);
@@ -131,7 +174,9 @@ public:
 
     void draw() {
         if (!bitmap_ || area_.empty() || l_ >= r_ || t_ >= b_) return;
-        const Sector sector(direction_to(start_), direction_to(end_), figure_ == Figure::Ellipse);
+        const Direction start = figure_ == Figure::Ellipse ? Direction{} : direction_to(start_);
+        const Sector sector(start, direction_to(end_), figure_ == Figure::Ellipse);
+        if (pen_on_ && !dash_.solid()) positions_.emplace(r_ - l_, b_ - t_, start);
         const bool fill = figure_ != Figure::Arc && brush_.paints();
         // Outline band: inside the box grown by `grow`, outside the core of the
         // box shrunk by `shrink` (both 0 for a thin pen). Without a pen the
@@ -195,7 +240,8 @@ private:
         const int x1 = clamp_to(span.last + 1, area_.left, area_.right);
         if (x0 >= x1) return;
         Color* row = bitmap_->row(y);
-        if (sector.whole()) {
+        const bool dashed = with_pen && positions_;
+        if (sector.whole() && !dashed) {
             if (with_pen)
                 std::fill(row + x0, row + x1, pen_colour_);
             else
@@ -204,8 +250,11 @@ private:
         }
         const i128 vy = static_cast<i128>(cy2_) - (2 * static_cast<i128>(y) + 1);
         for (int x = x0; x < x1; ++x) {
-            if (!sector.contains({2 * static_cast<i128>(x) + 1 - cx2_, vy})) continue;
-            if (with_pen)
+            const Direction v{2 * static_cast<i128>(x) + 1 - cx2_, vy};
+            if (!sector.contains(v)) continue;
+            if (dashed) {
+                if (DashPattern::on(dash_.at(positions_->at(v)))) row[x] = pen_colour_;
+            } else if (with_pen)
                 row[x] = pen_colour_;
             else
                 brush_.pixel(*bitmap_, x, y);
@@ -215,6 +264,8 @@ private:
     Surface& surface_;
     Figure figure_;
     BrushPainter brush_;
+    DashPattern dash_;
+    std::optional<OutlinePositions> positions_;  // for dashed outlines
     Bitmap* bitmap_ = nullptr;
     Area area_{};
     i64 l_ = 0, t_ = 0, r_ = 0, b_ = 0;

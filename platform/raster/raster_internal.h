@@ -108,7 +108,7 @@ public:
     void advance(Cursor& c) const;
 
 private:
-    std::array<std::uint64_t, 2 * Pen::max_runs> runs_{};
+    std::array<std::uint64_t, 2 * Pen::max_runs> runs_;  // the first count_ are set
     int count_ = 0;
     std::uint64_t total_ = 0;
 };

@@ -192,6 +192,31 @@ TEST(RasterEllipse, PieFillsItsSectorAndIsClosed) {
     }
 }
 
+TEST(RasterEllipse, DashedOutlineRunsAlongTheCurve) {
+    const Rect b{0, 0, 41, 41};
+    const PixelSet outline = thin_outline(b);
+    for (bool whole_ellipse : {true, false}) {
+        SCOPED_TRACE(whole_ellipse ? "ellipse" : "arc");
+        Canvas c(48, 48);
+        c.surface.fill_rect({0, 0, 48, 48}, Brush::solid(fill));
+        c.set_user_pen({8, 8});
+        c.surface.set_brush(Brush::none());
+        if (whole_ellipse)
+            c.surface.ellipse(b);
+        else
+            c.surface.arc(b, {41, 20}, {41, 20});
+        const PixelSet dashes = c.pixels_of(ink);
+        EXPECT_EQ(minus(dashes, outline), PixelSet{});
+        // Gaps keep what was under them; about half the outline is dashes.
+        EXPECT_EQ(c.pixels_not(fill), dashes);
+        EXPECT_GT(dashes.size() * 100, outline.size() * 35);
+        EXPECT_LT(dashes.size() * 100, outline.size() * 65);
+        // The first dash starts at the start ray (east) and runs anticlockwise (up).
+        EXPECT_EQ(c.bitmap.pixel(40, 20), ink);
+        EXPECT_EQ(c.bitmap.pixel(40, 17), ink);
+    }
+}
+
 TEST(RasterEllipse, ClipOriginAndHugeBoxes) {
     {
         SCOPED_TRACE("origin and clip");
