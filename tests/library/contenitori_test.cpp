@@ -1,0 +1,446 @@
+// The bounds-checked containers: sizes, undefined markers, printing, copies
+// and their warnings, the live-object count, every error text, and sizes the
+// machine cannot hold.
+#include <csignal>
+#include <climits>
+#include <functional>
+#include <sstream>
+#include <thread>
+
+#include "library/velta7.h"
+#include "library/velta7/memoria.h"
+#include "tests/library/registro_pulito.h"
+
+using ::testing::ExitedWithCode;
+using ::testing::HasSubstr;
+using ::testing::KilledBySignal;
+
+namespace {
+
+const std::string avviso_copia =
+    "W Oggetto di grosse dimensioni passato per valore.\n"
+    " Se e` un parametro di solo ingresso, e` consigliabile utilizzare\n"
+    " il passaggio per referenza: ( const TipoOggetto & nomeOggetto )."
+    "\n Oggetto interessato di tipo ";
+
+template <class T>
+std::string stampa(const T& oggetto) {
+    std::ostringstream os;
+    os << oggetto;
+    return os.str();
+}
+
+template <class Vettore, class Cella>
+void riempi(Vettore& v, std::initializer_list<Cella> celle) {
+    v.Dimensione(static_cast<unsigned>(celle.size()));
+    unsigned i = 0;
+    for (Cella c : celle) v[i++] = c;
+}
+
+// Fills a matrix row after row with 1, 2, 3, ...
+template <class Matrice>
+void numera(Matrice& m) {
+    int k = 1;
+    for (unsigned r = 0; r < m.NumeroRighe(); ++r)
+        for (unsigned c = 0; c < m[r].Dimensione(); ++c) m[r][c] = k++;
+}
+
+void per_valore(VettoreInt) {}
+void per_valore(MatriceInt) {}
+void per_valore(VettoreFloat) {}
+void per_valore(MatriceFloat) {}
+
+using Contenitori = RegistroPulito;
+
+// ---- Sizes, markers and printing ------------------------------------------------
+
+TEST_F(Contenitori, VectorResizingKeepsCommonCellsAndMarksNewOnes) {
+    VettoreInt v;
+    EXPECT_EQ(stampa(v), "\n");
+    v.Dimensione(3);
+    EXPECT_EQ(stampa(v), "\n? \t? \t? \t");
+    riempi(v, {1, 2, 3, 4, 5});
+    v.Dimensione(2);
+    EXPECT_EQ(stampa(v), "\n1 \t2 \t");
+    v.Dimensione(4);
+    EXPECT_EQ(stampa(v), "\n1 \t2 \t? \t? \t");
+    v.Dimensione(4);
+    EXPECT_EQ(stampa(v), "\n1 \t2 \t? \t? \t");
+    EXPECT_EQ(v.Dimensione(), 4u);
+    v.Dimensione(0);
+    EXPECT_EQ(v.Dimensione(), 0u);
+    EXPECT_EQ(stampa(v), "\n");
+    EXPECT_EQ(RegistroInterno::testo_rapporto(), "");
+}
+
+TEST_F(Contenitori, FloatVectorMarksAndPrintsLikeAFloat) {
+    VettoreFloat v;
+    v.Dimensione(2);
+    EXPECT_EQ(stampa(v), "\n? \t? \t");
+    riempi(v, {1.5f, -2.0f, 0.25f});
+    v.Dimensione(4);
+    EXPECT_EQ(stampa(v), "\n1.5 \t-2 \t0.25 \t? \t");
+    EXPECT_EQ(v[3], -2147483648.0f);
+}
+
+TEST_F(Contenitori, IntMarkerIsMinusTwoToTheThirtyFirstPlusOne) {
+    VettoreInt v;
+    v.Dimensione(1);
+    EXPECT_EQ(v[0], -2147483647);
+    v[0] = INT_MIN;
+    EXPECT_EQ(stampa(v), "\n-2147483648 \t");
+}
+
+TEST_F(Contenitori, MatrixPrintsEachRowAfterAnEmptyLine) {
+    MatriceInt m;
+    EXPECT_EQ(stampa(m), "\n");
+    m.Dimensioni(2, 2);
+    numera(m);
+    EXPECT_EQ(stampa(m), "\n\n1 \t2 \t\n\n3 \t4 \t\n");
+    MatriceFloat f;
+    f.Dimensioni(1, 2);
+    f[0][0] = 0.5f;
+    EXPECT_EQ(stampa(f), "\n\n0.5 \t? \t\n");
+}
+
+struct Ridimensionamento {
+    const char* nome;
+    std::function<void(MatriceInt&)> passi;  // applied to a 2 x 3 matrix of 1..6
+    unsigned righe, colonne;
+    std::string stampa;
+};
+
+class RidimensionaMatrice : public RegistroPulito, public ::testing::WithParamInterface<Ridimensionamento> {};
+
+TEST_P(RidimensionaMatrice, KeepsSharedCellsMarksNewOnesAndWarnsOfNothing) {
+    const Ridimensionamento& r = GetParam();
+    MatriceInt m;
+    m.Dimensioni(2, 3);
+    numera(m);
+    r.passi(m);
+    EXPECT_EQ(m.NumeroRighe(), r.righe);
+    EXPECT_EQ(m.NumeroColonne(), r.colonne);
+    EXPECT_EQ(stampa(m), r.stampa);
+    EXPECT_EQ(RegistroInterno::testo_rapporto(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Contenitori, RidimensionaMatrice,
+    ::testing::Values(
+        Ridimensionamento{"Unchanged", [](MatriceInt&) {}, 2, 3, "\n\n1 \t2 \t3 \t\n\n4 \t5 \t6 \t\n"},
+        Ridimensionamento{"MoreRows", [](MatriceInt& m) { m.NumeroRighe(4); }, 4, 3,
+                          "\n\n1 \t2 \t3 \t\n\n4 \t5 \t6 \t\n\n? \t? \t? \t\n\n? \t? \t? \t\n"},
+        Ridimensionamento{"MoreRowsThenMoreColumns",
+                          [](MatriceInt& m) {
+                              m.NumeroRighe(4);
+                              m.NumeroColonne(5);
+                          },
+                          4, 5,
+                          "\n\n1 \t2 \t3 \t? \t? \t\n\n4 \t5 \t6 \t? \t? \t\n\n? \t? \t? \t? \t? \t\n"
+                          "\n? \t? \t? \t? \t? \t\n"},
+        Ridimensionamento{"SameRowCount", [](MatriceInt& m) { m.NumeroRighe(2); }, 2, 3,
+                          "\n\n1 \t2 \t3 \t\n\n4 \t5 \t6 \t\n"},
+        Ridimensionamento{"FewerRows", [](MatriceInt& m) { m.NumeroRighe(1); }, 1, 3, "\n\n1 \t2 \t3 \t\n"},
+        Ridimensionamento{"NoRowsKeepsColumnCount", [](MatriceInt& m) { m.NumeroRighe(0); }, 0, 3, "\n"},
+        Ridimensionamento{"ThreeByTwoKeepsTopLeft", [](MatriceInt& m) { m.Dimensioni(3, 2); }, 3, 2,
+                          "\n\n1 \t2 \t\n\n4 \t5 \t\n\n? \t? \t\n"},
+        Ridimensionamento{"ZeroRows", [](MatriceInt& m) { m.Dimensioni(0, 5); }, 0, 5, "\n"},
+        Ridimensionamento{"ZeroColumnsKeepsEmptyRows", [](MatriceInt& m) { m.Dimensioni(3, 0); }, 3, 0,
+                          "\n\n\n\n\n\n\n"},
+        Ridimensionamento{"ColumnsBackAfterZero",
+                          [](MatriceInt& m) {
+                              m.NumeroColonne(0);
+                              m.NumeroColonne(2);
+                          },
+                          2, 2, "\n\n? \t? \t\n\n? \t? \t\n"},
+        Ridimensionamento{"FewerColumns", [](MatriceInt& m) { m.NumeroColonne(1); }, 2, 1, "\n\n1 \t\n\n4 \t\n"},
+        Ridimensionamento{"AssignedFromAnother",
+                          [](MatriceInt& m) {
+                              MatriceInt altra;
+                              altra.Dimensioni(1, 1);
+                              altra[0][0] = 9;
+                              m = altra;
+                              altra[0][0] = 8;
+                          },
+                          1, 1, "\n\n9 \t\n"},
+        Ridimensionamento{"AssignedToItself",
+                          [](MatriceInt& m) {
+                              MatriceInt& stessa = m;
+                              m = stessa;
+                          },
+                          2, 3, "\n\n1 \t2 \t3 \t\n\n4 \t5 \t6 \t\n"}),
+    [](const ::testing::TestParamInfo<Ridimensionamento>& info) { return std::string(info.param.nome); });
+
+TEST_F(Contenitori, ColumnCountOfAMatrixWithoutRowsIsOnlyACount) {
+    MatriceFloat m;
+    m.NumeroColonne(4);
+    EXPECT_EQ(m.NumeroRighe(), 0u);
+    EXPECT_EQ(m.NumeroColonne(), 4u);
+    m.NumeroRighe(1);
+    EXPECT_EQ(stampa(m), "\n\n? \t? \t? \t? \t\n");
+}
+
+TEST_F(Contenitori, LiveVectorsAreCountedRowsIncluded) {
+    const int prima = OggettiGenerati;
+    {
+        VettoreFloat v;
+        MatriceInt m;
+        m.Dimensioni(3, 2);
+        EXPECT_EQ(OggettiGenerati, prima + 4);
+        m.NumeroRighe(5);
+        EXPECT_EQ(OggettiGenerati, prima + 6);
+        MatriceInt copia(m);
+        EXPECT_EQ(OggettiGenerati, prima + 11);
+        m.Dimensioni(0, 0);
+        EXPECT_EQ(OggettiGenerati, prima + 6);
+    }
+    EXPECT_EQ(OggettiGenerati, prima);
+}
+
+// ---- Copies ------------------------------------------------------------------------
+
+TEST_F(Contenitori, VectorCopiesAreDeep) {
+    VettoreInt v;
+    riempi(v, {1, 2});
+    VettoreInt copia(v);
+    VettoreInt assegnato;
+    assegnato = v;
+    v[0] = 7;
+    EXPECT_EQ(stampa(copia), "\n1 \t2 \t");
+    EXPECT_EQ(stampa(assegnato), "\n1 \t2 \t");
+    assegnato = assegnato;
+    EXPECT_EQ(stampa(assegnato), "\n1 \t2 \t");
+}
+
+TEST_F(Contenitori, MatrixCopyIsDeepAndWarnsOnce) {
+    MatriceInt m;
+    m.Dimensioni(3, 2);
+    numera(m);
+    MatriceInt copia(m);
+    m[0][0] = 99;
+    EXPECT_EQ(stampa(copia), "\n\n1 \t2 \t\n\n3 \t4 \t\n\n5 \t6 \t\n");
+    EXPECT_EQ(RegistroInterno::testo_rapporto(), voce_warning(1, avviso_copia + "MatriceInt"));
+}
+
+TEST_F(Contenitori, CopyByValueThenAnotherIsARepetition) {
+    VettoreInt v;
+    MatriceInt m;
+    m.Dimensioni(2, 2);
+    per_valore(v);
+    per_valore(m);
+    EXPECT_EQ(RegistroInterno::testo_rapporto(), voce_warning(1, avviso_copia + "VettoreInt") + nota_ripetizione);
+}
+
+TEST_F(Contenitori, AssignmentRecordsNothing) {
+    VettoreInt v, w;
+    MatriceInt m, n;
+    VettoreFloat f, g;
+    MatriceFloat p, q;
+    v.Dimensione(3);
+    m.Dimensioni(2, 2);
+    f.Dimensione(3);
+    p.Dimensioni(2, 2);
+    w = v;
+    n = m;
+    g = f;
+    q = p;
+    EXPECT_EQ(RegistroInterno::testo_rapporto(), "");
+}
+
+TEST_F(Contenitori, EachTypeNamesItselfInTheCopyWarning) {
+    struct Caso {
+        const char* tipo;
+        std::function<void()> copia;
+    };
+    const Caso casi[] = {
+        {"VettoreInt", [] { VettoreInt v; per_valore(v); }},
+        {"MatriceInt", [] { MatriceInt m; per_valore(m); }},
+        {"VettoreFloat", [] { VettoreFloat v; per_valore(v); }},
+        {"MatriceFloat", [] { MatriceFloat m; per_valore(m); }},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.tipo);
+        RegistroInterno::azzera();
+        c.copia();
+        EXPECT_EQ(RegistroInterno::testo_rapporto(), voce_warning(1, avviso_copia + c.tipo));
+    }
+}
+
+TEST_F(Contenitori, ReadOnlyRowAccessCopiesTheRow) {
+    MatriceInt m;
+    m.Dimensioni(2, 2);
+    numera(m);
+    const MatriceInt& sola_lettura = m;
+    EXPECT_EQ(sola_lettura[1][0], 3);
+    EXPECT_EQ(sola_lettura[0][1], 2);
+    EXPECT_EQ(RegistroInterno::testo_rapporto(), voce_warning(1, avviso_copia + "VettoreInt") + nota_ripetizione);
+}
+
+TEST_F(Contenitori, ReadOnlyFloatRowAccessCopiesAFloatRow) {
+    MatriceFloat m;
+    m.Dimensioni(1, 1);
+    const MatriceFloat& sola_lettura = m;
+    EXPECT_EQ(sola_lettura[0].Dimensione(), 1u);
+    EXPECT_EQ(RegistroInterno::testo_rapporto(), voce_warning(1, avviso_copia + "VettoreFloat"));
+}
+
+// ---- Errors ------------------------------------------------------------------------
+
+struct Errore {
+    const char* nome;
+    std::function<void()> azione;
+    std::string testo;  // the diagnostic, kind letter first
+};
+
+class ErroriContenitori : public RegistroPulito, public ::testing::WithParamInterface<Errore> {};
+
+TEST_P(ErroriContenitori, EndTheRunWithTheirText) {
+    const Errore& e = GetParam();
+    EXPECT_EXIT(e.azione(), ExitedWithCode(1), ContieneInOrdine(uscita_errore(voce_errore(1, e.testo))));
+}
+
+template <class Vettore>
+void indice(unsigned celle, unsigned i) {
+    Vettore v;
+    v.Dimensione(celle);
+    v[i] = 0;
+}
+
+template <class Vettore>
+void indice_lettura(unsigned celle, unsigned i) {
+    Vettore v;
+    v.Dimensione(celle);
+    const Vettore& sola_lettura = v;
+    (void)sola_lettura[i];
+}
+
+template <class Matrice>
+void riga(unsigned righe, unsigned i) {
+    Matrice m;
+    m.Dimensioni(righe, 3);
+    m[i].Dimensione();
+}
+
+template <class Matrice>
+void riga_lettura(unsigned righe, unsigned i) {
+    Matrice m;
+    m.Dimensioni(righe, 3);
+    const Matrice& sola_lettura = m;
+    sola_lettura[i].Dimensione();
+}
+
+template <class Contenitore>
+void leggi() {
+    Contenitore c;
+    std::istringstream ingresso("1 2 3");
+    ingresso >> c;
+}
+
+const std::string indice_int = "E L'indice del Vettore, di valore ";
+const std::string ciclo_for = "E per caricare un vettore od una matrice, usare costrutti \"for\" ";
+
+INSTANTIATE_TEST_SUITE_P(
+    Contenitori, ErroriContenitori,
+    ::testing::Values(
+        Errore{"IndexAtSize", [] { indice<VettoreInt>(5, 5); }, indice_int + "5 (L), deve essere compreso tra 0 e 4"},
+        Errore{"IndexReadOnly", [] { indice_lettura<VettoreInt>(5, 7); },
+               indice_int + "7 (R), deve essere compreso tra 0 e 4"},
+        Errore{"IndexMinusOne", [] { indice<VettoreInt>(5, static_cast<unsigned>(-1)); },
+               indice_int + "-1 (L), deve essere compreso tra 0 e 4"},
+        Errore{"EmptyVector", [] { indice<VettoreInt>(0, 0); }, "E (L) Riferimento su Vettore di dimensione zero "},
+        Errore{"EmptyVectorReadOnly", [] { indice_lettura<VettoreInt>(0, 3); },
+               "E (R) Riferimento su Vettore di dimensione zero "},
+        Errore{"NewMatrixRow", [] { riga<MatriceInt>(0, 0); }, "E Riferimento su MatriceInt di zero righe (L)"},
+        Errore{"NewMatrixRowReadOnly", [] { riga_lettura<MatriceInt>(0, 0); },
+               "E Riferimento su MatriceInt di zero righe (R)"},
+        Errore{"RowOutOfRange", [] { riga<MatriceInt>(2, 2); }, "E Riferimento di Riga fuori della MatriceInt (L)"},
+        Errore{"RowOutOfRangeReadOnly", [] { riga_lettura<MatriceInt>(2, 2); },
+               "E Riferimento di Riga fuori della MatriceInt (R)"},
+        Errore{"CellOutOfRow",
+               [] {
+                   MatriceInt m;
+                   m.Dimensioni(2, 3);
+                   m[1][3] = 0;
+               },
+               indice_int + "3 (L), deve essere compreso tra 0 e 2"},
+        Errore{"ReadVector", [] { leggi<VettoreInt>(); }, ciclo_for},
+        Errore{"ReadMatrix", [] { leggi<MatriceInt>(); }, ciclo_for},
+        Errore{"ReadFloatVector", [] { leggi<VettoreFloat>(); }, ciclo_for},
+        Errore{"ReadFloatMatrix", [] { leggi<MatriceFloat>(); }, ciclo_for},
+        Errore{"FloatIndex", [] { indice<VettoreFloat>(5, 5); }, indice_int + "5, deve essere compreso tra 0 e 4"},
+        Errore{"FloatIndexReadOnly", [] { indice_lettura<VettoreFloat>(5, static_cast<unsigned>(-1)); },
+               indice_int + "-1, deve essere compreso tra 0 e 4"},
+        Errore{"EmptyFloatVector", [] { indice<VettoreFloat>(0, 0); },
+               "E Riferimento su VettoreFloat di dimensione zero "},
+        Errore{"EmptyFloatVectorReadOnly", [] { indice_lettura<VettoreFloat>(0, 0); },
+               "E Riferimento su VettoreFloat di dimensione zero "},
+        Errore{"NewFloatMatrixRow", [] { riga<MatriceFloat>(0, 0); }, "E Riferimento su Matrice di zero righe "},
+        Errore{"NewFloatMatrixRowReadOnly", [] { riga_lettura<MatriceFloat>(0, 0); },
+               "E Riferimento su MatriceFloat di zero righe "},
+        Errore{"FloatRowOutOfRange", [] { riga<MatriceFloat>(2, 2); }, "E Riferimento di Riga fuori della Matrice "},
+        Errore{"FloatRowOutOfRangeReadOnly", [] { riga_lettura<MatriceFloat>(2, 5); },
+               "E Riferimento di Riga fuori della MatriceFloat "}),
+    [](const ::testing::TestParamInfo<Errore>& info) { return std::string(info.param.nome); });
+
+TEST_F(Contenitori, ErrorAfterACopyWarningListsBoth) {
+    EXPECT_EXIT(
+        {
+            VettoreInt v;
+            per_valore(v);
+            v[0] = 1;
+        },
+        ExitedWithCode(1),
+        ContieneInOrdine(uscita_errore(voce_warning(1, avviso_copia + "VettoreInt") +
+                                       voce_errore(1, "E (L) Riferimento su Vettore di dimensione zero "))));
+}
+
+// ---- Sizes the machine cannot hold --------------------------------------------------
+
+TEST(MemoriaContenitori, RequestsAboveTheLimitOrOverflowingExceedIt) {
+    struct Caso {
+        std::size_t quanti, byte, limite;
+        bool supera;
+    };
+    const std::size_t massimo = static_cast<std::size_t>(-1);
+    for (const Caso& c : {Caso{0, 4, 0, false}, Caso{10, 4, 40, false}, Caso{11, 4, 40, true},
+                          Caso{massimo, 1, massimo, false}, Caso{massimo / 2 + 1, 2, massimo, true},
+                          Caso{4294967295u, 4, 16ull << 30, false}, Caso{4294967295u, 4, 8ull << 30, true}}) {
+        SCOPED_TRACE(::testing::Message() << c.quanti << " x " << c.byte << " against " << c.limite);
+        EXPECT_EQ(velta7::supera_memoria(c.quanti, c.byte, c.limite), c.supera);
+    }
+}
+
+using MemoriaContenitoriMorte = RegistroPulito;
+
+// Runs `azione` where nothing catches: an exception that escapes it ends the
+// process through std::terminate, as one escaping a program's main does.
+template <class Azione>
+void come_main(Azione azione) {
+    std::thread(azione).join();
+}
+
+TEST_F(MemoriaContenitoriMorte, HugeMatrixEndsThroughTheTerminatePath) {
+    EXPECT_EXIT(come_main([] {
+                    MatriceInt m;
+                    m.Dimensioni(UINT_MAX, UINT_MAX);
+                }),
+                KilledBySignal(SIGABRT), HasSubstr("bad_alloc"));
+    EXPECT_EXIT(come_main([] {
+                    MatriceFloat m;
+                    m.NumeroColonne(UINT_MAX);
+                    m.NumeroRighe(UINT_MAX);
+                }),
+                KilledBySignal(SIGABRT), HasSubstr("bad_alloc"));
+}
+
+TEST_F(MemoriaContenitoriMorte, VectorOfMinusOneCellsEndsThroughTheTerminatePath) {
+    if (velta7::memoria_fisica() / sizeof(int) >= UINT_MAX)
+        GTEST_SKIP() << "this machine can hold four billion cells";
+    EXPECT_EXIT(come_main([] {
+                    VettoreInt v;
+                    v.Dimensione(static_cast<unsigned>(-1));
+                }),
+                KilledBySignal(SIGABRT), HasSubstr("bad_alloc"));
+}
+
+}  // namespace
