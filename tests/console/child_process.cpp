@@ -63,23 +63,29 @@ ChildResult run_on_pipes(const std::vector<std::string>& args, const std::string
         ADD_FAILURE() << "pipe failed";
         return {};
     }
+    // The whole input is in the pipe (and its end too) before the helper
+    // starts, so that its first key check sees it. Inputs are small: they
+    // fit in the pipe.
+    write_all(in[1], input);
+    if (!keep_input_open) {
+        ::close(in[1]);
+        in[1] = -1;
+    }
     const pid_t pid = ::fork();
     if (pid == 0) {
         ::dup2(in[0], 0);
         ::dup2(out[1], 1);
         ::dup2(err[1], 2);
         for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]}) {
-            ::close(fd);
+            if (fd >= 0) {
+                ::close(fd);
+            }
         }
         exec_helper(args);
     }
     ::close(in[0]);
     ::close(out[1]);
     ::close(err[1]);
-    write_all(in[1], input);  // small inputs: they fit in the pipe
-    if (!keep_input_open) {
-        ::close(in[1]);
-    }
 
     ChildResult result;
     pollfd fds[2] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}};
@@ -107,7 +113,7 @@ ChildResult run_on_pipes(const std::vector<std::string>& args, const std::string
         }
     }
     ::waitpid(pid, &result.status, 0);
-    if (keep_input_open) {
+    if (in[1] >= 0) {
         ::close(in[1]);
     }
     for (const pollfd& p : fds) {
