@@ -46,6 +46,10 @@ void ScriviIntestazione(std::ostream& out, int n) {
 
 }  // namespace
 
+double Cronometro() {
+  return static_cast<double>(platform::tick_count());
+}
+
 double SecondiTrascorsi(std::uint32_t t0, std::uint32_t t1) {
   return static_cast<double>(static_cast<std::uint32_t>(t1 - t0)) / 1000.0;
 }

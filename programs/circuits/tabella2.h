@@ -40,6 +40,8 @@ class Tabella2 {
   signed char** matrice;
 };
 
+// The millisecond tick count as a floating value.
+double Cronometro();
 // Seconds between two readings of the 32-bit millisecond tick count, right
 // also when the count wrapped around between them.
 double SecondiTrascorsi(std::uint32_t t0, std::uint32_t t1);
