@@ -100,7 +100,9 @@ struct Brush {
 };
 
 // Text alignment flags, combined with |: one horizontal, one vertical, and
-// optionally update_cp (draw at the current position and move it past the text).
+// optionally update_cp (draw at the current position and move it past the text:
+// right by the text's width when left-aligned, left by it when right-aligned;
+// centred text leaves it in place).
 namespace text_align {
 constexpr unsigned left = 0;
 constexpr unsigned update_cp = 1;
