@@ -1,0 +1,194 @@
+// Sprite: the turtle figure, its maps, its forming and its save-under.
+//
+// Layer: library (module Tarta). Relies on grwin's getpixel and putpixel,
+// the core's colours and register, and calcoli for the direction index.
+#include "library/Tarta/Sprite.h"
+
+#include <cstring>
+
+#include "graphics/grwin.h"
+#include "library/Tarta/calcoli.h"
+#include "library/velta7.h"
+
+const unsigned int pMapCur1[32] = {
+    0xFE7F, 0xFDBF, 0xFC3F, 0x8E71, 0x0000, 0xE007, 0xC003, 0xC183,
+    0xC183, 0xC183, 0xC183, 0xC813, 0xE007, 0xC183, 0x8811, 0xFE7F,
+    0x0000, 0x0180, 0x0000, 0x0000, 0x0420, 0x0FF0, 0x1248, 0x1DB8,
+    0x1DB8, 0x1DB8, 0x1DB8, 0x1A58, 0x0FF0, 0x07E0, 0x0000, 0x0000};
+const unsigned int pMapCur2[32] = {
+    0xFC7F, 0xFE71, 0xF835, 0xF011, 0xE00F, 0xC007, 0xC080, 0x41C0,
+    0x1382, 0x0303, 0xE003, 0xE807, 0xE10F, 0xDC1F, 0xFCFF, 0xFC7F,
+    0x0000, 0x0000, 0x0004, 0x07C0, 0x0E60, 0x1F70, 0x1EB8, 0x1DC8,
+    0x33A8, 0x1B78, 0x0CF8, 0x0EF0, 0x03E0, 0x0100, 0x0000, 0x0000};
+const unsigned int pMapCur3[32] = {
+    0xFFEF, 0xBFE7, 0x9027, 0x8007, 0xC80F, 0x800F, 0x8009, 0x2782,
+    0x2782, 0x8009, 0x800F, 0xC80F, 0x8007, 0x9027, 0xBFE7, 0xFFEF,
+    0x0000, 0x0000, 0x0000, 0x0FC0, 0x1FA0, 0x37B0, 0x3860, 0x37A2,
+    0x37A2, 0x3860, 0x37B0, 0x1FA0, 0x0FC0, 0x0000, 0x0000, 0x0000};
+const unsigned int pMapCur22[32] = {
+    0xE78F, 0xC3AF, 0xF08F, 0xF01F, 0xE00F, 0xE000, 0xC180, 0xC182,
+    0x4383, 0x1303, 0x0007, 0xE027, 0xF60F, 0xF80F, 0xFBCF, 0xFFC7,
+    0x0000, 0x0020, 0x0000, 0x0700, 0x0DC0, 0x0E70, 0x1D98, 0x1DA8,
+    0x13B8, 0x1B78, 0x1C70, 0x0FB0, 0x07E0, 0x0000, 0x0000, 0x0000};
+const unsigned int pMapCur112[32] = {
+    0xF8FF, 0xF9FF, 0xF83D, 0xF20C, 0xE000, 0x9001, 0xD303, 0xC3C3,
+    0xC1C7, 0xC000, 0x0802, 0x0008, 0x701F, 0xFC1F, 0xFF9F, 0xFF1F,
+    0x0000, 0x0000, 0x0000, 0x07C0, 0x0EF0, 0x1CF8, 0x1B28, 0x1BD8,
+    0x19D0, 0x1630, 0x1FA2, 0x0F60, 0x03C0, 0x0000, 0x0000, 0x0000};
+const unsigned int pMapCur0[32] = {
+    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+    0x0000, 0x0000, 0x0000, 0x1FF8, 0x1FF8, 0x1FF8, 0x1FF8, 0x1FF8,
+    0x1FF8, 0x1FF8, 0x1FF8, 0x1FF8, 0x1FF8, 0x0000, 0x0000, 0x0000};
+unsigned int Cur[32];
+
+namespace {
+
+enum class Trasforma { Copia, Capovolgi, Specchia, CapovolgiSpecchia };
+
+struct Verso {
+    const unsigned int* mappa;
+    Trasforma trasforma;
+    signed char codaX, codaY;
+};
+
+// Index 0 to 16 of the direction (anticlockwise from east, in sixteenths).
+const Verso versi[17] = {
+    {pMapCur3, Trasforma::Copia, 0, 7},
+    {pMapCur112, Trasforma::Capovolgi, 1, 10},
+    {pMapCur2, Trasforma::Copia, 2, 13},
+    {pMapCur22, Trasforma::Copia, 5, 14},
+    {pMapCur1, Trasforma::Copia, 7, 15},
+    {pMapCur22, Trasforma::Specchia, 10, 14},
+    {pMapCur2, Trasforma::Specchia, 13, 13},
+    {pMapCur112, Trasforma::CapovolgiSpecchia, 14, 10},
+    {pMapCur3, Trasforma::Specchia, 15, 7},
+    {pMapCur112, Trasforma::Specchia, 14, 5},
+    {pMapCur2, Trasforma::CapovolgiSpecchia, 13, 2},
+    {pMapCur22, Trasforma::CapovolgiSpecchia, 10, 1},
+    {pMapCur1, Trasforma::Capovolgi, 7, 0},
+    {pMapCur22, Trasforma::Capovolgi, 5, 1},
+    {pMapCur2, Trasforma::Capovolgi, 2, 2},
+    {pMapCur112, Trasforma::Copia, 1, 5},
+    {pMapCur3, Trasforma::Copia, 0, 7},
+};
+const Verso verso_ignoto = {pMapCur0, Trasforma::Copia, 7, 7};
+
+constexpr int colore_contorno = 10 + 30 * 256 + 1 * 65536;  // (10, 30, 1)
+constexpr int colore_anello = 200 + 200 * 256 + 200 * 65536;  // (200, 200, 200)
+
+// Ring dots of a copied turtle's figure: the two columns of each row, -1 for none.
+const signed char anello_colonne[16][2] = {
+    {6, 9}, {4, 11}, {2, 13}, {-1, -1}, {1, 14}, {-1, -1}, {0, 15}, {-1, -1},
+    {-1, -1}, {0, 15}, {-1, -1}, {1, 14}, {-1, -1}, {2, 13}, {4, 11}, {6, 9}};
+
+unsigned int rovescia16(unsigned int riga) {
+    unsigned int r = 0;
+    for (int b = 0; b < 16; ++b)
+        if (riga & (1u << b)) r |= 1u << (15 - b);
+    return r;
+}
+
+}  // namespace
+
+Sprite::Sprite(int /*idOwner*/, int anello_)
+    : Grafica(0, 0),
+      anello(anello_),
+      coloreA(ColoreRGB::Random()),
+      coloreB(ColoreRGB::Random()) {}
+
+Sprite::~Sprite() {
+    if (contaVisibile > 1) {
+        std::strcpy(BuffStr400, "W Troppi messaggi \"Show\" (\"Mostra\") per la Tartaruga.");
+        ERRORE::Ins(BuffStr400);
+    } else if (contaVisibile < -1) {
+        std::strcpy(BuffStr400, "W Troppi messaggi \"Hide\" (\"Nascondi\") per la Tartaruga.");
+        ERRORE::Ins(BuffStr400);
+    }
+}
+
+void Sprite::Copia(const unsigned int* da, unsigned int* a) {
+    for (int r = 0; r < 32; ++r) a[r] = da[r];
+}
+
+void Sprite::AltoBasso(const unsigned int* da, unsigned int* a) {
+    for (int r = 0; r < 16; ++r) {
+        a[r] = da[15 - r];
+        a[16 + r] = da[16 + 15 - r];
+    }
+}
+
+void Sprite::DestraSinistra(const unsigned int* da, unsigned int* a) {
+    for (int r = 0; r < 32; ++r) a[r] = rovescia16(da[r]);
+}
+
+void Sprite::FormaFiguraCalcolaPosCoda(int v) {
+    const Verso& d = (v >= 0 && v <= 16) ? versi[v] : verso_ignoto;
+    switch (d.trasforma) {
+        case Trasforma::Copia: Copia(d.mappa, Cur); break;
+        case Trasforma::Capovolgi: AltoBasso(d.mappa, Cur); break;
+        case Trasforma::Specchia: DestraSinistra(d.mappa, Cur); break;
+        case Trasforma::CapovolgiSpecchia:
+            AltoBasso(d.mappa, Cur);
+            DestraSinistra(Cur, Cur);
+            break;
+    }
+    codaX = d.codaX;
+    codaY = d.codaY;
+}
+
+void Sprite::GetImage_g(int x, int y) {
+    for (int c = 0; c < 16; ++c)
+        for (int r = 0; r < 16; ++r) sfondo[c][r] = getpixel(x + c, y + r);
+}
+
+void Sprite::PutImage_g(int x, int y) {
+    for (int r = 0; r < 16; ++r)
+        for (int c = 0; c < 16; ++c) putpixel(x + c, y + r, sfondo[c][r]);
+}
+
+// Saves the background, then paints the figure formed in Cur and its ring.
+void Sprite::disegna_g() {
+    GetImage_g(xSinistra, yAlto);
+    for (int r = 0; r < 16; ++r) {
+        for (int c = 15; c >= 0; --c) {
+            const unsigned bit = 1u << (15 - c);
+            const bool e = Cur[r] & bit, o = Cur[16 + r] & bit;
+            if (e && !o) continue;
+            const int colore = !e && !o ? colore_contorno : !e ? coloreA : coloreB;
+            putpixel(xSinistra + c, yAlto + r, colore);
+        }
+        if (anello && anello_colonne[r][0] >= 0) {
+            putpixel(xSinistra + anello_colonne[r][0], yAlto + r, colore_anello);
+            putpixel(xSinistra + anello_colonne[r][1], yAlto + r, colore_anello);
+        }
+    }
+}
+
+void Sprite::DisegnaFiguretta_g(float angolo, int x, int y) {
+    verso = tarta::indice_verso(angolo);
+    FormaFiguraCalcolaPosCoda(verso);
+    xSinistra = x - codaX;
+    yAlto = y - codaY;
+    if (++contaVisibile == 1) disegna_g();
+}
+
+void Sprite::Show_g() {
+    if (++contaVisibile != 1) return;
+    FormaFiguraCalcolaPosCoda(verso);
+    disegna_g();
+}
+
+void Sprite::Hide_g() {
+    if (--contaVisibile == 0) PutImage_g(xSinistra, yAlto);
+}
+
+bool Sprite::Interseca(const Sprite& altro) const {
+    const long long dx = static_cast<long long>(xSinistra) - altro.xSinistra;
+    const long long dy = static_cast<long long>(yAlto) - altro.yAlto;
+    return (dx < 0 ? -dx : dx) < dimX && (dy < 0 ? -dy : dy) < dimY;
+}
+
+ColoreRGB Sprite::ColoreSottoLaCoda() const {
+    if (contaVisibile > 0) return ColoreRGB(sfondo[codaX][codaY]);
+    return ColoreRGB(getpixel(xSinistra + codaX, yAlto + codaY));
+}

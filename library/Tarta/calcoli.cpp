@@ -1,0 +1,159 @@
+// Turtle arithmetic: see calcoli.h.
+//
+// Layer: library (module Tarta). Standard library only.
+#include "library/Tarta/calcoli.h"
+
+#include <cerrno>
+#include <cfloat>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+
+namespace tarta {
+
+int trunc_sat(double v) {
+    if (std::isnan(v)) return 0;
+    if (v >= limite_pixel) return limite_pixel;
+    if (v <= -limite_pixel) return -limite_pixel;
+    return static_cast<int>(v);
+}
+
+namespace {
+constexpr double due_pi = 2.0 * 3.14159265358979323846;
+// Beyond this many turns the loops would take long; fmod first.
+constexpr double giri_massimi = 1024.0 * due_pi;
+}  // namespace
+
+float riduci_angolo(float a) {
+    if (std::fabs(a) > giri_massimi) a = static_cast<float>(std::fmod(static_cast<double>(a), due_pi));
+    while (a < 0) a = static_cast<float>(a + due_pi);
+    while (a > due_pi) a = static_cast<float>(a - due_pi);
+    return a;
+}
+
+int indice_verso(float a) {
+    return trunc_sat(a / 3.14159265358979323846 * 8.0f + 0.4);
+}
+
+int pezzi_avanti(float d, int ritardo) {
+    if (ritardo == 0) return 1;
+    int n = trunc_sat(d / 36.0f);
+    n = n < 0 ? -n : n;
+    return n == 0 ? 1 : n;
+}
+
+namespace {
+bool cifra(char c) { return c >= '0' && c <= '9'; }
+}  // namespace
+
+bool codice_colore(const char* text, std::size_t i, int& colore, std::size_t& consumati) {
+    if (text[i] != '@' || text[i + 1] != 'C' || !cifra(text[i + 2])) return false;
+    long long v = 0;
+    for (std::size_t j = i + 2; cifra(text[j]); ++j) {
+        v = v * 10 + (text[j] - '0');
+        if (v > INT_MAX) {
+            v = INT_MAX;
+            break;
+        }
+    }
+    colore = static_cast<int>(v);
+    consumati = cifra(text[i + 3]) ? 4 : 3;
+    return true;
+}
+
+int pausa_dopo(char c, int ritardo) {
+    long long volte = 0;
+    switch (c) {
+        case '.': case '!': case '?': volte = 3; break;
+        case ',': case ':': case ';': volte = 2; break;
+        case ' ': volte = 1; break;
+        default: return 0;
+    }
+    long long p = volte * ritardo;
+    return p > INT_MAX ? INT_MAX : static_cast<int>(p);
+}
+
+EsitoTasto applica_tasto(RigaEditor& riga, int byte, int scan) {
+    EsitoTasto esito;
+    riga.rimossi = 0;
+    std::string& t = riga.testo;
+    std::size_t& k = riga.cursore;
+    if (byte == 0) {
+        switch (scan) {
+            case 71: k = 0; break;                                    // Home
+            case 79: k = t.size(); break;                             // End
+            case 75: if (k > 0) --k; else esito.beep = 400; break;    // Left
+            case 77: if (k < t.size()) ++k; else esito.beep = 400; break;  // Right
+            case 83:                                                  // Delete
+                if (k < t.size()) {
+                    t.erase(k, 1);
+                    riga.rimossi = 1;
+                } else {
+                    esito.beep = 400;
+                }
+                break;
+            default: break;
+        }
+        return esito;
+    }
+    if (byte == 13) {
+        esito.fine = FineTasto::Invio;
+    } else if (byte == 27) {
+        // The abandoned line is wiped by the last redraw: nothing left, all removed.
+        esito.fine = FineTasto::Esc;
+        riga.rimossi = t.size();
+        t.clear();
+        k = 0;
+    } else if (byte == 8) {
+        if (k > 0) {
+            t.erase(--k, 1);
+            riga.rimossi = 1;
+        } else {
+            esito.beep = 400;
+        }
+    } else if (byte >= 32 && byte <= 126) {
+        if (t.size() < RigaEditor::massimo) {
+            t.insert(k++, 1, static_cast<char>(byte));
+        } else {
+            esito.beep = 300;
+        }
+    } else {
+        esito.beep = 400;
+    }
+    return esito;
+}
+
+namespace {
+bool tutta(const char* riga, const char* fine) { return *fine == '\0' && fine >= riga; }
+}  // namespace
+
+bool converti_riga(const char* riga, long& valore) {
+    char* fine = nullptr;
+    errno = 0;
+    valore = std::strtol(riga, &fine, 10);
+    return tutta(riga, fine);
+}
+
+bool converti_riga(const char* riga, int& valore) {
+    long v = 0;
+    bool ok = converti_riga(riga, v);
+    valore = v > INT_MAX ? INT_MAX : v < INT_MIN ? INT_MIN : static_cast<int>(v);
+    return ok;
+}
+
+bool converti_riga(const char* riga, double& valore) {
+    char* fine = nullptr;
+    valore = std::strtod(riga, &fine);
+    return tutta(riga, fine);
+}
+
+bool converti_riga(const char* riga, float& valore) {
+    double v = 0;
+    bool ok = converti_riga(riga, v);
+    if (v > FLT_MAX) valore = HUGE_VALF;
+    else if (v < -FLT_MAX) valore = -HUGE_VALF;
+    else valore = static_cast<float>(v);
+    return ok;
+}
+
+}  // namespace tarta

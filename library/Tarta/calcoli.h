@@ -1,0 +1,80 @@
+// Turtle arithmetic: the pure computations behind the turtle, its figure,
+// its text output and its line editor.
+//
+// Layer: library (module Tarta). Relies on the standard library only; touches
+// no window, so every rule here is tested without one.
+// Guarantees: no undefined behaviour for any float or double input (huge,
+// infinite or NaN values included); ordinary values give the turtle's exact
+// historical results.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace tarta {
+
+// ---- Numbers reaching the window --------------------------------------------
+// Largest magnitude trunc_sat gives: far outside any page, yet the sum or
+// difference of two such values (line spans, figure corners) still fits an int.
+constexpr int limite_pixel = (1 << 30) - 1;
+// Truncates toward zero to an int, saturating at +-limite_pixel; NaN gives 0.
+// Every float or double that becomes a pixel value passes through here.
+int trunc_sat(double v);
+
+// ---- Angles -----------------------------------------------------------------
+// pi/180 as the float constant the turtle turns with.
+constexpr float gradi_in_radianti = 0.017453292f;
+// pi/2 as stored in a new turtle's direction.
+constexpr float angolo_nord = 1.5707964f;
+// Brings an angle in radians into 0 .. 2pi (both included) with the turtle's
+// two loops (add 2pi while negative, then subtract while above 2pi, each sum
+// in double and stored as float). Very large angles are first reduced with
+// fmod so the loops stay short. The angle must be finite.
+float riduci_angolo(float a);
+// Figure direction index 0..16 of an angle: trunc(a / pi * 8 + 0.4).
+int indice_verso(float a);
+
+// ---- Motion -------------------------------------------------------------------
+// Number of chunks an animated forward move of `d` units is split into:
+// 1 without a step delay, else |trunc(d / 36)| and at least 1.
+int pezzi_avanti(float d, int ritardo);
+
+// ---- Text output ----------------------------------------------------------------
+// A colour code "@C<digits>" starting at text[i]: when present, `colore` takes
+// the value of the whole digit run (saturating at the int maximum) and
+// `consumati` the characters the code eats ("@C" and one or two digits).
+bool codice_colore(const char* text, std::size_t i, int& colore, std::size_t& consumati);
+// Pause after character `c` written with step delay `ritardo` (>= 10):
+// 3x after . ! ?, 2x after , : ;, 1x after a blank, else 0; saturates at the
+// int maximum instead of overflowing.
+int pausa_dopo(char c, int ritardo);
+
+// ---- Line editor ----------------------------------------------------------------
+// One line being edited: at most `massimo` characters 32..126.
+struct RigaEditor {
+    static constexpr std::size_t massimo = 299;
+    std::string testo;        // the characters typed so far
+    std::size_t cursore = 0;  // insertion point, 0..testo.size()
+    std::size_t rimossi = 0;  // characters the last key removed
+};
+
+enum class FineTasto { Continua, Invio, Esc };
+
+struct EsitoTasto {
+    FineTasto fine = FineTasto::Continua;
+    int beep = 0;  // frequency handed to Beep, 0 for none
+};
+
+// Applies one key: `byte` as read, and for byte 0 the scan code that followed.
+EsitoTasto applica_tasto(RigaEditor& riga, int byte, int scan = 0);
+
+// ---- Numeric reads ------------------------------------------------------------------
+// Converts a whole line (leading blanks allowed, nothing after the number);
+// false when the conversion stops before the end. An empty line gives 0.
+// Out-of-range values give the target's limit (an infinity for reals).
+bool converti_riga(const char* riga, int& valore);
+bool converti_riga(const char* riga, long& valore);
+bool converti_riga(const char* riga, double& valore);
+bool converti_riga(const char* riga, float& valore);
+
+}  // namespace tarta
