@@ -74,9 +74,22 @@ void Tartaruga::posa_figura() {
     figura->DisegnaFiguretta_g(angolo, trunc_sat(px), trunc_sat(py));
 }
 
-void Tartaruga::traccia(bool conLinea) {
-    if (conLinea) lineto(trunc_sat(px), trunc_sat(py));
-    else moveto(trunc_sat(px), trunc_sat(py));
+void Tartaruga::traccia(bool conLinea, int x0, int y0) {
+    const int x = trunc_sat(px), y = trunc_sat(py);
+    if (!conLinea) {
+        moveto(x, y);
+        return;
+    }
+    int ax = x0, ay = y0, bx = x, by = y;
+    if (!tarta::ritaglia_segmento(ax, ay, bx, by)) {
+        moveto(x, y);
+        return;
+    }
+    // A line reaching far outside every page is drawn only over its part
+    // near the page; the current position still ends at the true end.
+    if (ax != x0 || ay != y0) moveto(ax, ay);
+    lineto(bx, by);
+    if (bx != x || by != y) moveto(x, y);
 }
 
 void Tartaruga::TartaZero() {
@@ -108,9 +121,10 @@ void Tartaruga::Avanti(float d) {
     const float tratto = d / n;
     for (int i = 0; i < n; ++i) {
         passo([this, tratto] {
+            const int x0 = trunc_sat(px), y0 = trunc_sat(py);
             py = static_cast<float>(py - std::sin(static_cast<double>(angolo)) * tratto * ScalY);
             px = static_cast<float>(px + std::cos(static_cast<double>(angolo)) * tratto * ScalX);
-            traccia(pennaGiu != 0);
+            traccia(pennaGiu != 0, x0, y0);
         });
     }
 }
@@ -140,9 +154,10 @@ void Tartaruga::Color(ColoreRGB colore) {
 
 void Tartaruga::Vai(float x, float y) {
     passo([this, x, y] {
+        const int x0 = trunc_sat(px), y0 = trunc_sat(py);
         px = x * ScalX + CentrX;
         py = CentrY - y * ScalY;
-        traccia(pennaGiu != 0);
+        traccia(pennaGiu != 0, x0, y0);
     });
 }
 
@@ -150,7 +165,7 @@ void Tartaruga::Salta(float x, float y) {
     passo([this, x, y] {
         px = x * ScalX + CentrX;
         py = CentrY - y * ScalY;
-        traccia(false);
+        moveto(trunc_sat(px), trunc_sat(py));
     });
 }
 

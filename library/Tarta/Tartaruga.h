@@ -158,8 +158,9 @@ private:
     void alza_figura();
     // Places the figure again at the turtle's direction and pixel.
     void posa_figura();
-    // Draws to (or moves to) the truncated position.
-    void traccia(bool conLinea);
+    // Moves to the truncated position, drawing a line from pixel (x0, y0)
+    // (where the step's preparation moved) when `conLinea`.
+    void traccia(bool conLinea, int x0, int y0);
     template <class T>
     Tartaruga& leggi_numero(T& valore);
 

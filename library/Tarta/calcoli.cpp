@@ -3,6 +3,7 @@
 // Layer: library (module Tarta). Standard library only.
 #include "library/Tarta/calcoli.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cfloat>
 #include <climits>
@@ -40,6 +41,33 @@ int pezzi_avanti(float d, int ritardo) {
     int n = trunc_sat(d / 36.0f);
     n = n < 0 ? -n : n;
     return n == 0 ? 1 : n;
+}
+
+bool ritaglia_segmento(int& x0, int& y0, int& x1, int& y1) {
+    const double m = limite_segmento;
+    auto dentro = [m](int v) { return v >= -m && v <= m; };
+    if (dentro(x0) && dentro(y0) && dentro(x1) && dentro(y1)) return true;
+    // Liang-Barsky on the parameter t of p0 + t (p1 - p0), 0 <= t <= 1.
+    const double dx = static_cast<double>(x1) - x0, dy = static_cast<double>(y1) - y0;
+    double t0 = 0, t1 = 1;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {x0 + m, m - x0, y0 + m, m - y0};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0) return false;
+            continue;
+        }
+        const double r = q[i] / p[i];
+        if (p[i] < 0) t0 = std::max(t0, r);
+        else t1 = std::min(t1, r);
+        if (t0 > t1) return false;
+    }
+    const double ax = x0 + t0 * dx, ay = y0 + t0 * dy, bx = x0 + t1 * dx, by = y0 + t1 * dy;
+    x0 = trunc_sat(ax);
+    y0 = trunc_sat(ay);
+    x1 = trunc_sat(bx);
+    y1 = trunc_sat(by);
+    return true;
 }
 
 namespace {

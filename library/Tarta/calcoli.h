@@ -39,6 +39,14 @@ int indice_verso(float a);
 // 1 without a step delay, else |trunc(d / 36)| and at least 1.
 int pezzi_avanti(float d, int ritardo);
 
+// Half-side of the square around the origin inside which lines are handed to
+// the window as they are; it holds every page the window can have.
+constexpr int limite_segmento = 1 << 16;
+// Clips the segment (x0, y0)-(x1, y1) to that square. False when nothing of
+// it lies inside; the points are left as they are when both lie inside, so
+// ordinary lines reach the window unchanged.
+bool ritaglia_segmento(int& x0, int& y0, int& x1, int& y1);
+
 // ---- Text output ----------------------------------------------------------------
 // A colour code "@C<digits>" starting at text[i]: when present, `colore` takes
 // the value of the whole digit run (saturating at the int maximum) and

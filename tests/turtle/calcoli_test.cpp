@@ -272,3 +272,27 @@ TEST(ConvertiRiga, Reals) {
         EXPECT_EQ(f, c.f);
     }
 }
+
+TEST(RitagliaSegmento, OrdinaryLinesPassUnchangedFarOnesAreCut) {
+    const int m = limite_segmento;
+    const struct { const char* nome; int x0, y0, x1, y1; bool resta; int ax, ay, bx, by; } casi[] = {
+        {"inside", 399, 299, 399, 199, true, 399, 299, 399, 199},
+        {"on the edge", -m, 0, m, 0, true, -m, 0, m, 0},
+        {"far end", 0, 0, limite_pixel, 0, true, 0, 0, m, 0},
+        {"far start", 0, -limite_pixel, 0, 10, true, 0, -m, 0, 10},
+        {"both far across", -limite_pixel, 5, limite_pixel, 5, true, -m, 5, m, 5},
+        {"diagonal", 0, 0, limite_pixel, limite_pixel, true, 0, 0, m, m},
+        {"wholly outside", m + 1, 0, limite_pixel, 0, false, 0, 0, 0, 0},
+        {"far parallel", -limite_pixel, limite_pixel, limite_pixel, limite_pixel, false, 0, 0, 0, 0},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        int ax = c.x0, ay = c.y0, bx = c.x1, by = c.y1;
+        ASSERT_EQ(ritaglia_segmento(ax, ay, bx, by), c.resta);
+        if (!c.resta) continue;
+        EXPECT_EQ(ax, c.ax);
+        EXPECT_EQ(ay, c.ay);
+        EXPECT_EQ(bx, c.bx);
+        EXPECT_EQ(by, c.by);
+    }
+}

@@ -1,0 +1,160 @@
+// The line editor and the stream-style reads, driven by keys typed into the
+// graphics window.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cmath>
+#include <string>
+
+#include "tests/turtle/sonda.h"
+
+using namespace prova;
+using platform::Key;
+
+namespace {
+
+// A turtle at pixel (100, 100) with step delay 40, ready to read.
+struct Lettura : ::testing::Test {
+    Tartaruga t{800, 600};
+    Lettura() {
+        t.TempoPasso(0);
+        t.Su();
+        t.Salta(100 - 399.5f, 299.5f - 100);
+        t.TempoPasso(40);
+    }
+};
+
+// One step of a key script: typed bytes, or one key without a character.
+struct Passo {
+    std::string byte;
+    Key tasto = Key::Other;
+};
+Passo K(Key k) { return {"", k}; }
+
+void digita_script(const std::vector<Passo>& script) {
+    for (const Passo& p : script) {
+        if (p.byte.empty()) premi(p.tasto);
+        else digita(p.byte);
+    }
+}
+
+}  // namespace
+
+TEST_F(Lettura, KeyScriptsGiveTheLine) {
+    const struct { const char* nome; std::vector<Passo> script; std::string riga; } casi[] = {
+        {"typed", {{"ciao\r"}}, "ciao"},
+        {"empty", {{"\r"}}, ""},
+        {"Home then a key", {{"bc"}, K(Key::Home), {"a\r"}}, "abc"},
+        {"End", {{"ab"}, K(Key::Home), K(Key::End), {"c\r"}}, "abc"},
+        {"Backspace in the middle", {{"abc"}, K(Key::Left), {"\b\r"}}, "ac"},
+        {"Delete in the middle", {{"abc"}, K(Key::Left), K(Key::Left), K(Key::Delete), {"\r"}}, "ac"},
+        {"Backspace at the start, Delete at the end", {{"ab"}, K(Key::Delete), K(Key::Home), {"\b\r"}}, "ab"},
+        {"Right", {{"ac"}, K(Key::Home), K(Key::Right), {"b\r"}}, "abc"},
+        {"keys that change nothing",
+         {{"ab"}, K(Key::Up), K(Key::Down), K(Key::PageUp), K(Key::PageDown), K(Key::Insert), K(Key::Clear),
+          K(Key::F1), K(Key::F9), {"\r"}},
+         "ab"},
+        {"refused bytes", {{"a\x01\t\x8a\xff" "b\r"}}, "ab"},
+        {"colour code stays", {{"@C5x\r"}}, "@C5x"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        std::string s = "prima";
+        digita_script(c.script);
+        t.Leggi(s);
+        EXPECT_EQ(s, c.riga);
+        EXPECT_EQ(SondaTarta::ritardo(t), 40);
+        EXPECT_EQ(SondaTarta::conta(SondaTarta::figura(t)), 1);
+    }
+}
+
+TEST_F(Lettura, TheLineIsRewrittenAtTheFieldFollowedByABlank) {
+    std::string s;
+    digita("ab\r");
+    t >> s;
+    EXPECT_EQ(s, "ab");
+    EXPECT_EQ(SondaTarta::px(t), 100 + textwidth("a") + textwidth("b") + textwidth(" "));
+    EXPECT_EQ(SondaTarta::py(t), 100);
+    t.Hide();
+    EXPECT_GT(conta_pixel(100, 100 - textheight("ab"), 100 + textwidth("ab"), 99, 0xFFFFFF), 0);
+}
+
+TEST_F(Lettura, EscLeavesTheStringAndRewritesIt) {
+    std::string s = "old";
+    digita("abcdef\x1b");
+    t >> s;
+    EXPECT_EQ(s, "old");
+    const int w = textwidth("o") + textwidth("l") + textwidth("d") + textwidth(" ");
+    EXPECT_EQ(SondaTarta::px(t), 100 + w);
+}
+
+TEST_F(Lettura, At299CharactersTheLineIsFull) {
+    std::string s;
+    digita(std::string(310, 'x') + "\r");
+    t >> s;
+    EXPECT_EQ(s, std::string(299, 'x'));
+}
+
+TEST_F(Lettura, ACharacterIsTheFirstOfTheLine) {
+    char c = 'q';
+    digita("zeta\r");
+    t >> c;
+    EXPECT_EQ(c, 'z');
+    digita("\r");
+    t >> c;
+    EXPECT_EQ(c, '\0');
+}
+
+TEST_F(Lettura, NumbersAreReadAgainUntilTheLineConverts) {
+    int n = -1;
+    digita("12a\r 12 \r 12\r");
+    t >> n;
+    EXPECT_EQ(n, 12);
+    // Every attempt starts at the same field.
+    EXPECT_EQ(SondaTarta::px(t), 100 + textwidth(" ") * 2 + textwidth("1") + textwidth("2"));
+    EXPECT_EQ(SondaTarta::py(t), 100);
+}
+
+TEST_F(Lettura, NumericReadsAndTheirLimits) {
+    int i = 5;
+    digita("\r");
+    t >> i;
+    EXPECT_EQ(i, 0);
+    digita("\x1b");
+    i = 5;
+    t >> i;
+    EXPECT_EQ(i, 0);
+    digita("99999999999\r");
+    t >> i;
+    EXPECT_EQ(i, INT_MAX);
+    digita("-99999999999\r");
+    t >> i;
+    EXPECT_EQ(i, INT_MIN);
+
+    long l = 0;
+    digita("99999999999\r");
+    t >> l;
+    EXPECT_EQ(l, 99999999999L);
+    digita("99999999999999999999999\r");
+    t >> l;
+    EXPECT_EQ(l, LONG_MAX);
+
+    double d = 0;
+    digita("-\r.\r2.5\r");
+    t >> d;
+    EXPECT_EQ(d, 2.5);
+    float f = 0;
+    digita("1e300\r");
+    t >> f;
+    EXPECT_TRUE(std::isinf(f));
+    EXPECT_GT(f, 0);
+}
+
+TEST_F(Lettura, EditingWaitsNothingWhenKeysAreWaiting) {
+    digita("a\r");
+    std::string s;
+    const auto prima = adesso();
+    t.Leggi(s);
+    EXPECT_EQ(adesso() - prima, 0u);
+    EXPECT_TRUE(SondaTarta::figura(t).Visibile());
+}

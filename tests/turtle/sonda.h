@@ -1,0 +1,66 @@
+// Test access to the turtle module's fields, and small helpers shared by the
+// turtle tests (pixels, the virtual clock, typed keys).
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "graphics/grwin.h"
+#include "graphics/grwin_module.h"
+#include "library/Tarta.h"
+#include "library/Tarta/Tartaruga.h"
+#include "library/velta7.h"
+#include "platform/window/window.h"
+
+struct SondaTarta {
+    static float px(const Tartaruga& t) { return t.px; }
+    static float py(const Tartaruga& t) { return t.py; }
+    static float angolo(const Tartaruga& t) { return t.angolo; }
+    static float angoloPrec(const Tartaruga& t) { return t.angoloPrec; }
+    static int ritardo(const Tartaruga& t) { return t.ritardoPasso; }
+    static int pennaGiu(const Tartaruga& t) { return t.pennaGiu; }
+    static int pennelloLargo(const Tartaruga& t) { return t.pennelloLargo; }
+    static int duplicato(const Tartaruga& t) { return t.duplicato; }
+    static int id(const Tartaruga& t) { return t.id; }
+    static Sprite& figura(const Tartaruga& t) { return *t.figura; }
+
+    static int xSinistra(const Sprite& s) { return s.xSinistra; }
+    static int yAlto(const Sprite& s) { return s.yAlto; }
+    static int conta(const Sprite& s) { return s.contaVisibile; }
+    static int coloreA(const Sprite& s) { return s.coloreA; }
+    static int coloreB(const Sprite& s) { return s.coloreB; }
+    static int verso(const Sprite& s) { return s.verso; }
+    static void posa(Sprite& s, int x, int y) {
+        s.xSinistra = x;
+        s.yAlto = y;
+    }
+
+    static int nSprite() { return SK.nSprite; }
+    static const Sprite* slot(int i) { return SK.pila[i].sprite; }
+};
+
+namespace prova {
+
+constexpr int grigio = 100 + 100 * 256 + 100 * 65536;  // the background of a new window
+
+// The packed colour of a named colour.
+inline int packed(const ColoreRGB& c) { return static_cast<int>(c); }
+
+// Milliseconds of the window's (virtual) clock.
+inline std::uint64_t adesso() { return platform::window_clock_ms(); }
+
+// Queues typed bytes on the graphics window, to be read by the next key reads.
+inline void digita(const std::string& byte) {
+    for (unsigned char c : byte) platform::post_char(grwin::hWnd, c);
+}
+inline void premi(platform::Key k) { platform::post_key_down(grwin::hWnd, k); }
+
+// Counts the pixels of colour c in the box [x0, x1] x [y0, y1].
+inline int conta_pixel(int x0, int y0, int x1, int y1, int c) {
+    int n = 0;
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) n += getpixel(x, y) == c;
+    return n;
+}
+
+}  // namespace prova
