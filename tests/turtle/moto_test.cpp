@@ -22,7 +22,7 @@ TEST(Tartaruga, ANewTurtleOnTheStandardArea) {
     EXPECT_EQ(SondaTarta::ritardo(t), 40);
     EXPECT_EQ(SondaTarta::pennaGiu(t), 1);
     EXPECT_EQ(SondaTarta::pennelloLargo(t), 0);
-    EXPECT_EQ(SondaTarta::id(t), 2);
+    EXPECT_EQ(SondaTarta::id(t), 1);
     EXPECT_EQ(packed(t.ColorePennello()), bianco);
     EXPECT_EQ(OggettiGenerati, 1);
     EXPECT_EQ(SondaTarta::nSprite(), 1);
@@ -50,8 +50,9 @@ TEST(Tartaruga, ForwardDrawsTheSegmentsInThePenColour) {
     Tartaruga t(800, 600);
     t.Avanti(100);
     t.Hide();
-    for (int y = 199; y <= 299; ++y) EXPECT_EQ(getpixel(399, y), bianco) << y;
-    EXPECT_EQ(getpixel(399, 198), grigio);
+    // Each segment leaves out its end pixel, which the next one starts from.
+    for (int y = 200; y <= 299; ++y) EXPECT_EQ(getpixel(399, y), bianco) << y;
+    EXPECT_EQ(getpixel(399, 199), grigio);
     EXPECT_EQ(getpixel(398, 250), grigio);
     EXPECT_EQ(getpixel(400, 250), grigio);
 }

@@ -67,7 +67,7 @@ TEST(Sprite, DirectionTableGivesMapAndTail) {
         {0, 0, 0, 7}, {22.5f, 1, 1, 10}, {45, 2, 2, 13}, {67.5f, 3, 5, 14}, {90, 4, 7, 15},
         {112.5f, 5, 10, 14}, {135, 6, 13, 13}, {157.5f, 7, 14, 10}, {180, 8, 15, 7},
         {202.5f, 9, 14, 5}, {225, 10, 13, 2}, {247.5f, 11, 10, 1}, {270, 12, 7, 0},
-        {292.5f, 13, 5, 1}, {315, 14, 2, 2}, {337.5f, 15, 1, 5}, {360, 16, 0, 7},
+        {292.5f, 13, 5, 1}, {315, 14, 2, 2}, {337.5f, 15, 1, 5}, {360, 0, 0, 7},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.gradi);
@@ -199,8 +199,8 @@ TEST(Sheduler, MovingTheLowerOfTwoOverlappingFiguresLiftsTheUpper) {
     EXPECT_EQ(conta_pixel(380, 270, 430, 320, grigio), 51 * 51);
 }
 
-TEST(Sheduler, RaisingAFigureLeavesNoGhostOfAChainAboveIt) {
-    // a at the bottom, b overlapping a, c overlapping b but not a.
+TEST(Sheduler, RaisingAFigureKeepsAChainAboveItIntact) {
+    // a at the bottom, b overlapping a, c on top overlapping b but not a.
     Tartaruga a(800, 600), b(800, 600), c(800, 600);
     for (Tartaruga* t : {&a, &b, &c}) {
         t->TempoPasso(0);
@@ -208,9 +208,15 @@ TEST(Sheduler, RaisingAFigureLeavesNoGhostOfAChainAboveIt) {
     }
     b.Salta(10, 0);
     c.Salta(20, 0);
-    b.Salta(10, 0);  // b on top of c now; put c back on top
-    c.Salta(20, 0);
     a.GiraDestra(45);
+    // Lifting b for a must not cut into c: c is lifted too and drawn again.
+    const Sprite& sc = SondaTarta::figura(c);
+    const int x = SondaTarta::xSinistra(sc), y = SondaTarta::yAlto(sc);
+    for (int r = 0; r < 16; ++r)
+        for (int k = 0; k < 16; ++k) {
+            const int colore = atteso(pMapCur1, sc, k, r);
+            if (colore >= 0) EXPECT_EQ(getpixel(x + k, y + r), colore) << k << "," << r;
+        }
     for (Tartaruga* t : {&b, &c, &a}) t->Hide();
     EXPECT_EQ(conta_pixel(370, 270, 440, 320, grigio), 71 * 51);
 }
