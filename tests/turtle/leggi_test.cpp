@@ -17,11 +17,13 @@ namespace {
 struct Lettura : ::testing::Test {
     Tartaruga t{800, 600};
     Lettura() {
+        lettura_in_corso() = true;
         t.TempoPasso(0);
         t.Su();
         t.Salta(100 - 399.5f, 299.5f - 100);
         t.TempoPasso(40);
     }
+    ~Lettura() override { lettura_in_corso() = false; }
 };
 
 // One step of a key script: typed bytes, or one key without a character.

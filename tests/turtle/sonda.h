@@ -3,6 +3,10 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <sstream>
 #include <string>
 
 #include "graphics/grwin.h"
@@ -49,11 +53,49 @@ inline int packed(const ColoreRGB& c) { return static_cast<int>(c); }
 // Milliseconds of the window's (virtual) clock.
 inline std::uint64_t adesso() { return platform::window_clock_ms(); }
 
-// Queues typed bytes on the graphics window, to be read by the next key reads.
-inline void digita(const std::string& byte) {
-    for (unsigned char c : byte) platform::post_char(grwin::hWnd, c);
+// The key script the headless window reads, in place of standard input.
+// Keys typed into the window come from it in order; a read past its end ends
+// the process, so a test that reads more keys than it typed fails instead of
+// passing quietly (see lettura_in_corso).
+inline std::stringbuf& copione() {
+    static std::stringbuf buf(std::ios::in | std::ios::out);
+    return buf;
 }
-inline void premi(platform::Key k) { platform::post_key_down(grwin::hWnd, k); }
+inline bool& lettura_in_corso() {
+    static bool in_corso = false;
+    return in_corso;
+}
+inline void usa_copione() {
+    static const bool fatto = [] {
+        std::cin.rdbuf(&copione());
+        std::atexit([] {
+            if (lettura_in_corso()) {
+                std::fputs("the key script ran out during a test\n", stderr);
+                std::_Exit(1);
+            }
+        });
+        return true;
+    }();
+    (void)fatto;
+}
+
+// Types bytes into the window.
+inline void digita(const std::string& byte) {
+    usa_copione();
+    copione().sputn(byte.data(), static_cast<std::streamsize>(byte.size()));
+}
+
+// Presses a key without a character: the byte 0 and its scan code.
+inline void premi(platform::Key k) {
+    using platform::Key;
+    const struct { Key k; char scan; } codici[] = {
+        {Key::Home, 71}, {Key::Up, 72}, {Key::PageUp, 73}, {Key::Left, 75}, {Key::Clear, 76},
+        {Key::Right, 77}, {Key::End, 79}, {Key::Down, 80}, {Key::PageDown, 81}, {Key::Insert, 82},
+        {Key::Delete, 83}, {Key::F1, 59}, {Key::F9, 67},
+    };
+    for (const auto& c : codici)
+        if (c.k == k) digita(std::string{'\0', c.scan});
+}
 
 // Counts the pixels of colour c in the box [x0, x1] x [y0, y1].
 inline int conta_pixel(int x0, int y0, int x1, int y1, int c) {
