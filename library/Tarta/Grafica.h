@@ -7,7 +7,7 @@
 // a copied object counts like a constructed one.
 #pragma once
 
-#include "library/Tarta.h"
+#include "library/Tarta/ColoreRGB.h"
 
 class Grafica {
 public:

@@ -2,8 +2,11 @@
 // copy, the stacking of overlapping figures and the limit of 36.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
 #include <vector>
 
+#include "library/velta7/ERRORE_interno.h"
 #include "tests/turtle/sonda.h"
 
 using namespace prova;
@@ -239,7 +242,31 @@ TEST(SchedulerDeathTest, The37thTurtleEndsTheProgram) {
     std::vector<Tartaruga*> turtles;
     for (int i = 0; i < 36; ++i) turtles.push_back(new Tartaruga(800, 600));
     EXPECT_EQ(SondaTarta::nSprite(), 36);
-    EXPECT_EXIT(new Tartaruga(800, 600), ::testing::ExitedWithCode(0), "ERRORE");
+    // The register shows its error box and ends the process.
+    EXPECT_EXIT(new Tartaruga(800, 600), [](int status) { return WIFEXITED(status); }, "ERRORE");
     for (auto it = turtles.rbegin(); it != turtles.rend(); ++it) delete *it;
     EXPECT_EQ(Grafica::IstanzeGrafiche, 0);
+}
+
+TEST(Sprite, UnbalancedShowAndHideRequestsAreWarnedAtDestruction) {
+    // extra show (+) or hide (-) requests before the turtle is destroyed
+    const struct { int extra; int warning; bool figuraResta; } casi[] = {
+        {0, 0, false}, {1, 0, true}, {2, 1, true}, {-1, 0, false}, {-2, 1, false},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.extra);
+        RegistroInterno::azzera();
+        Tartaruga base(800, 600);  // keeps the window open
+        base.Hide();
+        {
+            Tartaruga t(800, 600);
+            for (int i = 0; i < c.extra; ++i) t.Show();
+            for (int i = 0; i > c.extra; --i) t.Hide();
+        }
+        EXPECT_EQ(RegistroInterno::warning(), c.warning);
+        // A figure shown more often than hidden stays on the screen.
+        EXPECT_EQ(conta_pixel(392, 284, 407, 299, grigio) < 256, c.figuraResta);
+        base.Show();
+    }
+    RegistroInterno::azzera();
 }
