@@ -74,7 +74,9 @@ TEST(Tartaruga, TurnsAndDirection) {
         const float a = SondaTarta::angolo(t);
         EXPECT_GE(a, 0.0f);
         EXPECT_LE(a, 2 * M_PI);
-        if (c.gradi >= 0) EXPECT_NEAR(t.Direzione(), c.gradi, 1e-3);
+        if (c.gradi >= 0) {
+            EXPECT_NEAR(t.Direzione(), c.gradi, 1e-3);
+        }
     }
 }
 

@@ -218,7 +218,9 @@ TEST(Sheduler, RaisingAFigureKeepsAChainAboveItIntact) {
     for (int r = 0; r < 16; ++r)
         for (int k = 0; k < 16; ++k) {
             const int colore = atteso(pMapCur1, sc, k, r);
-            if (colore >= 0) EXPECT_EQ(getpixel(x + k, y + r), colore) << k << "," << r;
+            if (colore >= 0) {
+                EXPECT_EQ(getpixel(x + k, y + r), colore) << k << "," << r;
+            }
         }
     for (Tartaruga* t : {&b, &c, &a}) t->Hide();
     EXPECT_EQ(conta_pixel(370, 270, 440, 320, grigio), 71 * 51);

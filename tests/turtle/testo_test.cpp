@@ -70,7 +70,9 @@ TEST_F(Scrittura, ColourCodes) {
         EXPECT_EQ(SondaTarta::px(t), 100 + w);
         const int h = altezza(c.testo);
         EXPECT_GT(conta_pixel(100, 100 - h, 100 + w, 100, c.colore), 0);
-        if (c.colore != bianco) EXPECT_EQ(conta_pixel(100, 100 - h, 100 + w, 100, bianco), 0);
+        if (c.colore != bianco) {
+            EXPECT_EQ(conta_pixel(100, 100 - h, 100 + w, 100, bianco), 0);
+        }
     }
     // The next text starts again in the pen colour.
     t << "y";
