@@ -6,3 +6,17 @@
 // ---- Colours --------------------------------------------------------------------
 // ColoreRGB (components, packed form, arithmetic, Random) and RGB.
 #include "library/Tarta/ColoreRGB.h"
+
+// ---- Drawing frame -----------------------------------------------------------------
+// Grafica: the window reference count, the logical frame, the background colour.
+#include "library/Tarta/Grafica.h"
+
+// ---- Turtle figures and their stacking ------------------------------------------------
+// Sprite (the 16 x 16 save-under figure) and its maps.
+#include "library/Tarta/Sprite.h"
+// Sheduler and its one instance SK.
+#include "library/Tarta/Sheduler.h"
+
+// ---- The turtle -------------------------------------------------------------------------
+// Tartaruga: motion, pen, points, fills, queries, text output, line input; endl.
+#include "library/Tarta/Tartaruga.h"

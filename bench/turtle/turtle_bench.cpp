@@ -5,7 +5,6 @@
 #include <cstdlib>
 
 #include "library/Tarta.h"
-#include "library/Tarta/Tartaruga.h"
 
 namespace {
 

@@ -12,7 +12,6 @@
 #include "graphics/grwin.h"
 #include "graphics/grwin_module.h"
 #include "library/Tarta.h"
-#include "library/Tarta/Tartaruga.h"
 #include "library/velta7.h"
 #include "platform/window/window.h"
 
