@@ -1,11 +1,14 @@
 // Message box: flushes standard output, then shows the box.
 //
-// Layer: platform, over window. Headless: the window snapshots are saved,
-// then the caption and, below it, the text go to standard error (through the
-// console's code page 437 encoding), and the box is answered OK at once.
+// Layer: platform, over window. On a display the box is a window of our own
+// (box_window.cpp). Headless: the window snapshots are saved, then the caption
+// and, below it, the text go to standard error (through the console's code
+// page 437 encoding), and the box is answered OK at once.
+#include "platform/msgbox/msgbox.h"
+
 #include <iostream>
 
-#include "platform/msgbox/msgbox.h"
+#include "platform/msgbox/box_window.h"
 #include "platform/window/window.h"
 
 namespace platform {
@@ -19,9 +22,16 @@ void write_box(const char* caption, const char* text) {
 
 }  // namespace
 
-void message_box(const char* caption, const char* text, BoxIcon) {
+void message_box(const char* caption, const char* text, BoxIcon icon) {
     std::cout.flush();
-    write_box(caption, text);
+    if (headless()) {
+        write_box(caption, text);
+        return;
+    }
+    if (Window* box = open_box(caption, text, icon))
+        run_box(box);
+    else
+        write_box(caption, text);  // the text is not lost when no box can be made
 }
 
 }  // namespace platform

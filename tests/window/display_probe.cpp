@@ -1,6 +1,7 @@
 // A small program for the display smoke test: opens a real window, draws,
 // writes on standard output, one line each, the keys typed into it until
-// the Right arrow, then answers a message box and ends.
+// the Right arrow, then shows a message box (the window keeps getting its
+// keys while the box is up) and ends.
 #include <iostream>
 
 #include "platform/msgbox/msgbox.h"

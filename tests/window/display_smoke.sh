@@ -1,6 +1,6 @@
 #!/bin/sh
 # The display backend for real: an X server of its own (Xvfb), keys typed
-# into the probe's window by xdotool.
+# into the probe's window and its message box by xdotool.
 # Usage: display_smoke.sh <display_probe>. Exit 77 (skipped) when Xvfb cannot run.
 probe="$1"
 if ! command -v Xvfb >/dev/null 2>&1 || ! command -v xdotool >/dev/null 2>&1; then
@@ -32,18 +32,48 @@ DISPLAY=":$(cat "$work/display")"
 export DISPLAY
 unset VELTA_HEADLESS WAYLAND_DISPLAY SDL_VIDEODRIVER
 
+# The id of the visible window titled $1, once there is one. A search can
+# fail outright while the window is being made (SDL may replace the first X
+# window it makes), so it is simply tried again.
+find_window() {
+    while :; do
+        found=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
+        if [ -n "$found" ] && xdotool getwindowgeometry "$found" >/dev/null 2>&1; then
+            echo "$found"
+            return
+        fi
+        kill -0 "$probe_pid" 2>/dev/null || return 1
+        sleep 0.1
+    done
+}
+
+# Reports what the probe wrote, then fails.
+fail() {
+    echo "$1"
+    echo "standard output:"
+    cat "$work/out"
+    echo "standard error:"
+    cat "$work/err"
+    exit 1
+}
+
 "$probe" >"$work/out" 2>"$work/err" &
 probe_pid=$!
 
-window=$(xdotool search --sync --onlyvisible --name '^velta smoke$' | head -n 1)
+window=$(find_window 'velta smoke') || fail "the probe ended before its window showed"
 geometry=$(xdotool getwindowgeometry "$window" | tr -s ' ' | tr '\n' ' ')
 case "$geometry" in
     *"Position: 0,0 "*"Geometry: 320x200 "*) ;;
-    *) echo "window not at the top-left corner with a 320 x 200 client: $geometry"; exit 1 ;;
+    *) fail "window not at the top-left corner with a 320 x 200 client: $geometry" ;;
 esac
 xdotool windowfocus --sync "$window"
 xdotool type --delay 20 'a'
 xdotool key Return Right
+box=$(find_window 'velta smoke box') || fail "the probe ended before its message box showed"
+xdotool windowfocus --sync "$window"
+xdotool type 'z'  # reaches the window while the box is up
+xdotool windowfocus --sync "$box"
+xdotool key Return
 
 wait "$probe_pid"
 status=$?
@@ -52,14 +82,10 @@ expected="client 320x200
 char 97
 char 13
 key 4
+char 122
 box closed"
 if [ "$status" -ne 0 ] || [ "$(cat "$work/out")" != "$expected" ]; then
-    echo "probe ended with $status; expected output:"
-    echo "$expected"
-    echo "got:"
-    cat "$work/out"
-    echo "standard error:"
-    cat "$work/err"
-    exit 1
+    fail "probe ended with $status; expected output:
+$expected"
 fi
 echo "display smoke test passed: $geometry"

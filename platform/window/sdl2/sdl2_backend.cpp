@@ -93,6 +93,7 @@ public:
     void show_window(Window& window) override {
         SDL_Window* shown = sdl_side(window).window;
         SDL_ShowWindow(shown);
+        SDL_RaiseWindow(shown);  // a new window comes to the front with the keyboard
         int width = 0;
         int height = 0;
         SDL_GetWindowSize(shown, &width, &height);
