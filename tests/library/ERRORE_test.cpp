@@ -43,6 +43,7 @@ struct Sequenza {
     std::string rapporto;            // the report's text afterwards
     std::string uscita;              // what went to standard output
 };
+void PrintTo(const Sequenza& caso, std::ostream* os) { *os << caso.nome; }
 
 class SequenzeDiIns : public RegistroPulito, public ::testing::WithParamInterface<Sequenza> {};
 

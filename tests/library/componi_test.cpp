@@ -15,6 +15,7 @@ struct Composizione {
     long long numero;
     std::string atteso;  // in a buffer of 16 characters
 };
+void PrintTo(const Composizione& caso, std::ostream* os) { *os << caso.nome; }
 
 class Componi : public ::testing::TestWithParam<Composizione> {};
 

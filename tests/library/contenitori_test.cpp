@@ -109,6 +109,7 @@ struct Ridimensionamento {
     unsigned righe, colonne;
     std::string stampa;
 };
+void PrintTo(const Ridimensionamento& caso, std::ostream* os) { *os << caso.nome; }
 
 class RidimensionaMatrice : public RegistroPulito, public ::testing::WithParamInterface<Ridimensionamento> {};
 
@@ -291,6 +292,7 @@ struct Errore {
     std::function<void()> azione;
     std::string testo;  // the diagnostic, kind letter first
 };
+void PrintTo(const Errore& caso, std::ostream* os) { *os << caso.nome; }
 
 class ErroriContenitori : public RegistroPulito, public ::testing::WithParamInterface<Errore> {};
 
