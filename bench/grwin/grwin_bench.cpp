@@ -1,0 +1,68 @@
+// The hot paths of the graphics window as the library uses them: the state
+// sequence before every turtle step, pixels over a figure-sized block, lines
+// and single characters of text.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+
+#include "graphics/grwin.h"
+
+namespace {
+
+// One window for the whole run, on the headless backend.
+struct BenchWindow {
+    BenchWindow() {
+        setenv("VELTA_HEADLESS", "1", 0);
+        initwindow(800, 600);
+    }
+    ~BenchWindow() { closegraph(); }
+};
+
+void open_window() { static BenchWindow window; }
+
+void BM_StateSequence(benchmark::State& state) {
+    open_window();
+    int c = 0;
+    for (auto _ : state) {
+        setcolor(0xFFFFFF ^ (c & 1));
+        setbkcolor(0x646464);
+        setlinestyle(0, 0, 1);
+        setfillstyle(1, 0xFFFFFF);
+        ++c;
+    }
+}
+BENCHMARK(BM_StateSequence);
+
+void BM_PutGetPixel16x16(benchmark::State& state) {
+    open_window();
+    for (auto _ : state) {
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x) putpixel(100 + x, 100 + y, getpixel(200 + x, 200 + y) ^ 0x010101);
+    }
+    state.SetItemsProcessed(state.iterations() * 256);
+}
+BENCHMARK(BM_PutGetPixel16x16);
+
+void BM_Line(benchmark::State& state) {
+    open_window();
+    const int length = static_cast<int>(state.range(0));
+    setcolor(0xFFFFFF);
+    for (auto _ : state) line(10, 20, 10 + length, 20 + length / 2);
+}
+BENCHMARK(BM_Line)->Arg(10)->Arg(100)->Arg(500);
+
+void BM_OuttextxyOneCharacter(benchmark::State& state) {
+    open_window();
+    setcolor(0xFFFFFF);
+    for (auto _ : state) outtextxy(100, 100, "A");
+}
+BENCHMARK(BM_OuttextxyOneCharacter);
+
+void BM_OuttextxyLabel(benchmark::State& state) {
+    open_window();
+    setcolor(0xFFFFFF);
+    for (auto _ : state) outtextxy(100, 100, "Premi un tasto");
+}
+BENCHMARK(BM_OuttextxyLabel);
+
+}  // namespace
