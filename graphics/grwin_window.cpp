@@ -186,6 +186,12 @@ void initwindow(int width, int height) {
     hWnd = window;
     platform::show_window(window);
     platform::update_window(window);
+    // The first paint builds the surfaces; where the platform has not sent
+    // it synchronously, build them here so that drawing works at once.
+    if (hWnd && !hdc[0]) {
+        first_paint(hWnd);
+        repaint(hWnd);
+    }
     reset_mouse_slots();
 }
 
