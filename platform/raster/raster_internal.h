@@ -19,14 +19,32 @@ using i128 = __int128;
 
 constexpr Color colour_bits = 0x00FFFFFF;
 
+inline bool fits_64(i128 v) { return v == static_cast<i64>(v); }
+
+// Quotient and remainder of a / b, in 64 bits when both fit (the usual case,
+// and much faster than a 128-bit division).
+inline void divide(i128 a, i128 b, i128& q, i128& r) {
+    if (fits_64(a) && fits_64(b)) {
+        const i64 a64 = static_cast<i64>(a);
+        const i64 b64 = static_cast<i64>(b);
+        q = a64 / b64;
+        r = a64 % b64;
+    } else {
+        q = a / b;
+        r = a % b;
+    }
+}
+
 // Floor and ceiling of a / b for b > 0.
 inline i128 floor_div(i128 a, i128 b) {
-    i128 q = a / b;
-    return (a % b != 0 && a < 0) ? q - 1 : q;
+    i128 q, r;
+    divide(a, b, q, r);
+    return (r != 0 && a < 0) ? q - 1 : q;
 }
 inline i128 ceil_div(i128 a, i128 b) {
-    i128 q = a / b;
-    return (a % b != 0 && a > 0) ? q + 1 : q;
+    i128 q, r;
+    divide(a, b, q, r);
+    return (r != 0 && a > 0) ? q + 1 : q;
 }
 
 // A point in device pixels, wide enough for logical + origin without overflow.

@@ -141,8 +141,10 @@ void Stroke::thin(DevicePoint a, DevicePoint b, i64 length) {
     const i64 two_maj = 2 * dmaj;
     const i64 two_min = 2 * dmin;
     const i128 num = 2 * static_cast<i128>(i0) * dmin + dmaj;
-    const i64 m0 = static_cast<i64>(num / two_maj);
-    i64 rest = static_cast<i64>(num % two_maj);
+    i128 m_first, r_first;
+    divide(num, two_maj, m_first, r_first);
+    const i64 m0 = static_cast<i64>(m_first);
+    i64 rest = static_cast<i64>(r_first);
     const i64 major = maj0 + smaj * i0;
     const i64 minor = min0 + smin * m0;
     const i64 x = x_major ? major : minor;
