@@ -4,8 +4,23 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <new>
 
 #include "graphics/grwin.h"
+
+// Every allocation of the process is counted, so that a benchmark can report
+// how many its loop made.
+namespace {
+std::size_t allocations = 0;
+}
+
+__attribute__((noinline)) void* operator new(std::size_t size) {
+    ++allocations;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+__attribute__((noinline)) void operator delete(void* p) noexcept { std::free(p); }
+__attribute__((noinline)) void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -23,6 +38,7 @@ void open_window() { static BenchWindow window; }
 void BM_StateSequence(benchmark::State& state) {
     open_window();
     int c = 0;
+    const std::size_t before = allocations;
     for (auto _ : state) {
         setcolor(0xFFFFFF ^ (c & 1));
         setbkcolor(0x646464);
@@ -30,6 +46,7 @@ void BM_StateSequence(benchmark::State& state) {
         setfillstyle(1, 0xFFFFFF);
         ++c;
     }
+    state.counters["allocations"] = static_cast<double>(allocations - before);
 }
 BENCHMARK(BM_StateSequence);
 
@@ -47,7 +64,9 @@ void BM_Line(benchmark::State& state) {
     open_window();
     const int length = static_cast<int>(state.range(0));
     setcolor(0xFFFFFF);
+    const std::size_t before = allocations;
     for (auto _ : state) line(10, 20, 10 + length, 20 + length / 2);
+    state.counters["allocations"] = static_cast<double>(allocations - before);
 }
 BENCHMARK(BM_Line)->Arg(10)->Arg(100)->Arg(500);
 
