@@ -83,8 +83,9 @@ TEST(Close, WithoutAWindowReturnsAtOnce) {
 
 TEST(Close, ReleasesSurfacesAndPagesAndAllowsANewWindow) {
     initwindow(120, 90);
-    setactivepage(2);
     setcolor(0x0000FF);
+    line(0, 5, 20, 5);  // the pen of this colour is now the selected one
+    setactivepage(2);
     closegraph();
     EXPECT_EQ(grwin::hWnd, nullptr);
     for (int i = 0; i < 4; ++i) {
