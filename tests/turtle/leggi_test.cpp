@@ -88,6 +88,20 @@ TEST_F(Lettura, EscLeavesTheStringAndRewritesIt) {
     EXPECT_EQ(s, "old");
     const int w = textwidth("o") + textwidth("l") + textwidth("d") + textwidth(" ");
     EXPECT_EQ(SondaTarta::px(t), 100 + w);
+    // The abandoned characters are wiped: nothing of "def" is left after the old text.
+    t.Hide();
+    const int h = textheight("abcdef");
+    EXPECT_EQ(conta_pixel(100 + w, 100 - h, 100 + textwidth("abcdef "), 99, 0xFFFFFF), 0);
+}
+
+TEST_F(Lettura, WithTheFigureHiddenNothingBlinks) {
+    t.Hide();
+    std::string s;
+    digita("ok\r");
+    t >> s;
+    EXPECT_EQ(s, "ok");
+    EXPECT_EQ(SondaTarta::conta(SondaTarta::figura(t)), 0);
+    EXPECT_EQ(conta_pixel(90, 80, 140, 110, grigio) + conta_pixel(90, 80, 140, 110, 0xFFFFFF), 51 * 31);
 }
 
 TEST_F(Lettura, At299CharactersTheLineIsFull) {
