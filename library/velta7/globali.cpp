@@ -2,11 +2,16 @@
 //
 // Layer: library (core module). Everything here but GERR is initialised
 // before any code runs (zero or constant initialisation), so no other file's
-// static initialiser can see it unset, whatever the link order. GERR is the
-// module's one dynamic static: its constructor registers the end-of-run
-// report, checks for library objects already alive and seeds rand.
+// static initialiser can see it unset, whatever the link order. The dynamic
+// start-up runs in this order: the standard streams' initialiser, then GERR,
+// whose constructor registers the end-of-run report, checks for library
+// objects already alive and seeds rand.
 #include "library/velta7/ERRORE.h"
 #include "library/velta7/colori.h"
+
+// First in this file's start-up: the standard streams' initialiser, so that
+// GERR can already write (the error box and the report go through them).
+#include <iostream>
 
 char BuffStr400[400];
 int OggettiGenerati = 0;
