@@ -2,7 +2,8 @@
 // from an adjacency-matrix file, with the time the search took.
 //
 // Layer: programs/circuits. Relies on the circuits core, the platform console
-// (code page 437 output) and the C library's unseeded rand.
+// (code page 437 output), the C library's unseeded rand, and isatty to tell
+// whether anybody watches the output.
 // Usage: circuits                      opening screens, then the examples
 //        circuits '$F' <file>          one search on the matrix file
 // With an argument holding ">", or with the output not on a terminal, no
