@@ -1,15 +1,26 @@
 // A small program for the message box tests: writes a line on standard
 // output without flushing it, shows one box (over a window with one lit
 // pixel when asked), then writes a second line.
-//   msgbox_probe window   with a 4 x 3 window open
-//   msgbox_probe none     with no window
+//   msgbox_probe window        with a 4 x 3 window open
+//   msgbox_probe none          with no window
+//   msgbox_probe exit-handler  the drawn box, from an exit handler, answered
+//                              by the key script on standard input
+#include <cstdlib>
 #include <cstring>
 #include <iostream>
 
+#include "platform/msgbox/box_window.h"
 #include "platform/msgbox/msgbox.h"
 #include "platform/window/window.h"
 
 int main(int argc, char** argv) {
+    if (argc > 1 && std::strcmp(argv[1], "exit-handler") == 0) {
+        std::atexit([] {
+            platform::run_box(platform::open_box("Fine", "Riepilogo", platform::BoxIcon::Exclamation));
+            std::cout << "box answered" << std::endl;
+        });
+        return 0;
+    }
     const bool with_window = argc > 1 && std::strcmp(argv[1], "window") == 0;
     std::cout << "before\n";
     if (with_window) {

@@ -1,5 +1,6 @@
-// The headless message box, seen from a child process: standard output
-// flushed first, caption and text on standard error, a snapshot before it.
+// The message box seen from a child process: headless, standard output
+// flushed first, caption and text on standard error, a snapshot before it;
+// the drawn box shown from an exit handler.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -56,4 +57,14 @@ TEST_F(MessageBoxTest, TheWindowIsSnapshotBeforeTheBox) {
     EXPECT_EQ(snapshot->height(), 3);
     EXPECT_EQ(snapshot->pixel(3, 2), 0x00FF80u);
     EXPECT_FALSE(fs::exists(folder_ / "002.png"));
+}
+
+TEST_F(MessageBoxTest, TheDrawnBoxWorksInsideAnExitHandler) {
+    ChildOptions options;
+    options.args = {"exit-handler"};
+    options.input = "\r";  // keys go to the newest window: the box
+    const auto result = run_child(MSGBOX_PROBE, options);
+    EXPECT_EQ(result.exit_code, 0);
+    EXPECT_EQ(result.out, "box answered\n");
+    EXPECT_EQ(result.err, "");
 }

@@ -109,9 +109,13 @@ public:
         window.native.reset();
     }
 
+    // Also lets SDL take in the display's events (they wait in its queue for
+    // the next read), so that a long run without waits still answers the desktop.
     void window_drawn(Window&) override {
         drawn_ = true;
-        if (clock_ms() - last_present_ >= present_interval_ms) present_all();
+        if (clock_ms() - last_present_ < present_interval_ms) return;
+        present_all();
+        SDL_PumpEvents();
     }
 
     void poll_input() override {
