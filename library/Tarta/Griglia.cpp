@@ -29,16 +29,15 @@ float spaziatura(float scala) {
     return g;
 }
 
-// The first of origine + k * passo (k >= k_min, passo signed) that is below
-// `limite` (for a positive step, once past 0) — the start of a pass, jumped to
-// directly when the origin lies far away.
-float primo_visibile(float origine, float passo, int k_min) {
-    float x = origine + k_min * passo;
-    if (passo > 0 && x < 0) {
-        const double k = std::ceil(-static_cast<double>(origine) / passo);
-        x = static_cast<float>(origine + k * passo);
-    }
-    return x;
+// Start of a pass of lines at origine + verso * k * passo for k = k_min, k_min + 1, ...
+// When the first of them lies more than one spacing before the window (left of
+// column -1 going right, right of column `ultima` + 1 going left), the pass
+// starts at the last invisible line instead of walking there line by line.
+float inizio_passo(float origine, float passo, int verso, int k_min, float ultima) {
+    const double distanza = verso > 0 ? -1.0 - origine : static_cast<double>(origine) - (ultima + 1.0);
+    double k = k_min;
+    if (distanza / passo > k_min + 1) k = std::floor(distanza / passo);
+    return static_cast<float>(origine + verso * k * passo);
 }
 
 }  // namespace
@@ -67,34 +66,26 @@ void Tartaruga::Griglia(ColoreRGB assi, ColoreRGB griglia) {
         };
         // A pass stops at the window's edge, or when adding the spacing no
         // longer moves the coordinate.
-        if (gx > 0) {
-            for (float x = primo_visibile(cx, gx, 0); x < L; x = x + gx) {
+        if (gx > 0)
+            for (float x = inizio_passo(cx, gx, +1, 0, L); x < L; x = x + gx) {
                 verticale(x);
                 if (x + gx == x) break;
             }
-        }
-        if (gy > 0) {
-            for (float y = primo_visibile(cy, gy, 0); y < A; y = y + gy) {
+        if (gy > 0)
+            for (float y = inizio_passo(cy, gy, +1, 0, A); y < A; y = y + gy) {
                 orizzontale(y);
                 if (y + gy == y) break;
             }
-        }
-        if (gx > 0) {
-            float x = cx - gx;
-            if (x >= L) x = static_cast<float>(cx - std::floor((static_cast<double>(cx) - L) / gx + 1) * gx);
-            for (; x >= 0; x = x - gx) {
+        if (gx > 0)
+            for (float x = inizio_passo(cx, gx, -1, 1, L); x >= 0; x = x - gx) {
                 verticale(x);
                 if (x - gx == x) break;
             }
-        }
-        if (gy > 0) {
-            float y = cy - gy;
-            if (y >= A) y = static_cast<float>(cy - std::floor((static_cast<double>(cy) - A) / gy + 1) * gy);
-            for (; y >= 0; y = y - gy) {
+        if (gy > 0)
+            for (float y = inizio_passo(cy, gy, -1, 1, A); y >= 0; y = y - gy) {
                 orizzontale(y);
                 if (y - gy == y) break;
             }
-        }
     }
 
     if (static_cast<int>(assi) != -1) {
