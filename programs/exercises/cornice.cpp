@@ -1,0 +1,53 @@
+// The common exercise frame and the console conventions.
+#include "programs/exercises/cornice.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <iostream>
+#include <limits>
+
+void Riga(Tartaruga& t, int k) {
+    t.Su();
+    t.Vai(-320, static_cast<float>(240 - 20 * k));
+    t.Giu();
+}
+
+int Chiedi(Tartaruga& t, const char* prompt) {
+    int n = 0;
+    t << prompt;
+    t >> n;
+    return n;
+}
+
+void Riempi(VettoreInt& v, int n) {
+    for (int i = 0; i < n; ++i) v[i] = std::rand() % 100;
+}
+
+void Riempi(MatriceInt& m, int righe, int colonne) {
+    for (int i = 0; i < righe; ++i)
+        for (int j = 0; j < colonne; ++j) m[i][j] = std::rand() % 100;
+}
+
+void Elenca(Tartaruga& t, VettoreInt& v, int n) {
+    for (int i = 0; i < n; ++i) t << v[i] << "   ";
+}
+
+int LeggiConsole() {
+    int n = 0;
+    if (!(std::cin >> n)) {
+        n = 0;
+        std::cin.clear();
+        std::cin.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+    }
+    return n;
+}
+
+void Console(const char* testo) { std::cout << testo << std::flush; }
+
+int Prodotto(int a, int b) {
+    return static_cast<int>(static_cast<std::uint32_t>(a) * static_cast<std::uint32_t>(b));
+}
+
+int Somma(int a, int b) {
+    return static_cast<int>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
+}

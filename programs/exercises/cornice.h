@@ -1,0 +1,25 @@
+// The frame every window exercise shares: its text rows, prompts, random
+// fills, value lists, and the console conventions.
+#pragma once
+
+#include "library/Tarta.h"
+#include "library/velta7.h"
+
+// Text row k (1 = y 220, each further row 20 units lower) at x -320; pen down after.
+void Riga(Tartaruga& t, int k);
+// Writes the prompt at the turtle and reads an integer with the turtle's line editor.
+int Chiedi(Tartaruga& t, const char* prompt);
+// rand() % 100 into the first n cells, in index order.
+void Riempi(VettoreInt& v, int n);
+void Riempi(MatriceInt& m, int righe, int colonne);
+// The first n values, each followed by three blanks.
+void Elenca(Tartaruga& t, VettoreInt& v, int n);
+
+// Reads an integer from the console; a failed read gives 0 and clears the stream.
+int LeggiConsole();
+// Writes console text and flushes it, so it shows before any box or wait.
+void Console(const char* testo);
+
+// Integer arithmetic that wraps modulo 2^32 instead of overflowing.
+int Prodotto(int a, int b);
+int Somma(int a, int b);

@@ -1,0 +1,52 @@
+// The exercises program: menus, closing credits, and the exercises.
+//
+// Layer: programs/exercises. Everything is shown and read through turtles of
+// the teaching library; a few exercises use the console.
+#pragma once
+
+#include "library/Tarta.h"
+#include "library/velta7.h"
+
+// ---- Menus and credits (menu.cpp, fine.cpp) --------------------------------------
+void Menu0(Tartaruga& t);  // main menu loop; returns after the credits
+void menu1(Tartaruga& t);  // vectors and matrices
+void menu2(Tartaruga& t);  // arithmetic
+void menu3(Tartaruga& t);  // turtle drawings
+void menu4(Tartaruga& t);  // games
+void menu5(Tartaruga& t);  // combinatorics
+void Fine(Tartaruga& t);   // closing credits
+
+// ---- Vector and matrix exercises (esercizi_vettori.cpp, esercizi_matrici.cpp) ----
+void main1();   // sort a vector
+void main2();   // position of the largest element
+void main3();   // mean of a vector
+void main4();   // reverse a vector
+void main5();   // how often a value occurs
+void main6();   // longest increasing run
+void main7();   // elements common to two vectors
+void main25();  // search in the sorted vector
+void main30();  // create a matrix
+void main31();  // main diagonal of a square matrix
+void main38();  // vector without repeated values (console)
+void main42();  // sort a matrix
+void main44();  // mean of a matrix
+void main46();  // positive and negative elements
+void main47();  // odd elements
+
+// ---- Routines of the vector and matrix exercises (vettori.cpp, matrici.cpp) ------
+void RiordinaVettore(VettoreInt& v, int n);                       // ascending, neighbour exchanges
+int TrovaPosMax(VettoreInt& v, int n);                            // first index of the largest
+double MediaElementiVettore(VettoreInt& v, int n);                // float sum over n
+void RovesciaVettore(VettoreInt& v, int n);                       // reverse in place
+int ElementiComuni(VettoreInt& v, int n, int x);                  // cells equal to x
+int SeqPiuLungaConsecutiva(VettoreInt& v, int n);                 // longest strictly increasing run
+void Stopt(VettoreInt& a, VettoreInt& b, Tartaruga& t, int n);    // every matching pair's value
+bool RicercaDicotomica(int x, int lo, int hi, VettoreInt& v);     // halving search of v[lo..hi]
+void Diagonale(MatriceInt& m, int n);                             // m[i][i] on the console
+void CreaVettSenzaDoppi(int n, VettoreInt& v);                    // n strictly increasing values, built in v
+void RiempiMatrice(MatriceInt& m, int r, int c);                  // random cells, then the console
+void OrdinaMatrice(MatriceInt& m, int r, int c);                  // sorted in reading order, then the console
+void MediaMatrice(MatriceInt& m, int r, int c);                   // the mean on the console
+void RiempiConNegativi(Tartaruga& t, VettoreInt& v, int n);       // -50..49, listed on row 2
+void PosNeg(VettoreInt& v, int n, int& pos, int& neg);            // adds the counts
+void ElementiDispari(Tartaruga& t, VettoreInt& v, int n);         // odd cells, a comma after each cell

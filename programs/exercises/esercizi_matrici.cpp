@@ -1,0 +1,84 @@
+// Sub-menu 1, the matrix exercises and the console-only vector: sizes read in
+// the window (or on the console), results in the window and on the console.
+#include <iostream>
+
+#include "programs/exercises/cornice.h"
+#include "programs/exercises/esercizi.h"
+
+namespace {
+// Rows 1 and 2: the two counts of a matrix.
+void ChiediDimensioni(Tartaruga& t, const char* righe, const char* colonne, int& r, int& c) {
+    Riga(t, 1);
+    r = Chiedi(t, righe);
+    Riga(t, 2);
+    c = Chiedi(t, colonne);
+}
+}  // namespace
+
+void main30() {
+    Tartaruga t(800, 600);
+    t.ClearScreen(Trasparente);
+    MatriceInt m;
+    int r, c;
+    ChiediDimensioni(t, "Inserisci il numero di righe ", "Inserisci il numero di colone ", r, c);
+    m.Dimensioni(r, c);
+    Riempi(m, r, c);
+    std::cout << m << "\n\n" << std::flush;
+    t << "Gli elementi di questa matrice sono " << Prodotto(r, c);
+    WaitESC();
+}
+
+void main31() {
+    Tartaruga t(800, 600);
+    t << "Questo programma restituisce la diagonale principale di una matrice QUADRATA" << endl;
+    t.ClearScreen(Trasparente);
+    MatriceInt m;
+    int r, c;
+    ChiediDimensioni(t, "Inserisci il numero di righe ", "Inserisci il numero di colone ", r, c);
+    if (r == c) m.Dimensioni(r, c);
+    Riempi(m, r, c);
+    std::cout << m << "\n\n" << std::flush;
+    t << "Gli elementi di questa matrice sono " << Prodotto(r, c);
+    Diagonale(m, r);
+    WaitESC();
+}
+
+void main38() {
+    Console("Inserisci la grandezza del vettore ");
+    const int n = LeggiConsole();
+    {
+        VettoreInt v;
+        CreaVettSenzaDoppi(n, v);
+        std::cout << "Il vettore senza doppi e': " << v << std::flush;
+    }
+    WaitESC();
+}
+
+void main42() {
+    Tartaruga t(800, 600);
+    t.ClearScreen(Trasparente);
+    t.Hide();
+    MatriceInt m;
+    int r, c;
+    ChiediDimensioni(t, "Inserisci il numero di righe della matrice ", "Inserisci il numero di colonne della matrice ",
+                     r, c);
+    m.Dimensioni(r, c);
+    RiempiMatrice(m, r, c);
+    OrdinaMatrice(m, r, c);
+    WaitESC();
+}
+
+void main44() {
+    Tartaruga t(800, 600);
+    t.ClearScreen(Trasparente);
+    MatriceInt m;
+    int r, c;
+    ChiediDimensioni(t, "Inserisci il numero di righe della matrice ", "Inserisci il numero di colonne della matrice ",
+                     r, c);
+    m.Dimensioni(r, c);
+    Riga(t, 1);
+    t << "La matrice originale \x8a";
+    RiempiMatrice(m, r, c);
+    MediaMatrice(m, r, c);
+    WaitESC();
+}
