@@ -1,0 +1,125 @@
+// The exercises program end to end, headless, typed at as a user would:
+// menus and items by number and Enter, console inputs, end of input.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <regex>
+#include <string>
+
+#include "tests/support/png_reader.h"
+#include "tests/support/run_program.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using test_support::RunResult;
+
+RunResult esegui(const std::string& tasti, const std::string& cartella = "") {
+    std::vector<std::pair<std::string, std::string>> env = {{"VELTA_HEADLESS", "1"}};
+    if (!cartella.empty()) env.emplace_back("VELTA_SNAPSHOTS", cartella);
+    return test_support::run_program(EXERCISES_PROGRAM, {}, tasti, env);
+}
+
+// The message boxes in the order shown: caption and text lines on standard error.
+std::size_t conta(const std::string& testo, const std::string& pezzo) {
+    std::size_t n = 0;
+    for (std::size_t at = 0; (at = testo.find(pezzo, at)) != std::string::npos; at += pezzo.size()) ++n;
+    return n;
+}
+
+const std::string box_vuoto = "WaitESC\n\n";
+
+struct Voce {
+    const char* tasti;        // what the user types
+    std::size_t boxes;        // empty WaitESC boxes expected
+    const char* console_re;   // what standard output must match
+};
+
+// Every item of sub-menu 1 runs to its closing box and returns to the main
+// menu, where the end of input ends the run normally.
+TEST(ExercisesEndToEnd, EveryItemOfTheVectorMenuRunsToItsBox) {
+    const Voce voci[] = {
+        {"1\n1\n5\n", 1, ""},
+        {"1\n2\n4\n", 1, ""},
+        {"1\n3\n4\n", 1, ""},
+        {"1\n4\n4\n", 1, ""},
+        {"1\n5\n4\n7\n", 1, ""},
+        {"1\n6\n4\n", 1, ""},
+        {"1\n7\n3\n", 1, ""},
+        {"1\n8\n0\n5\n", 1, "L'elemento non \xc3\xa8 presente nel vettore"},
+        {"1\n9\n2\n3\n", 1, "\n(\n([0-9]+ \t){3}\n){2}\n\n"},
+        {"1\n10\n2\n2\n", 1, "\n(\n([0-9]+ \t){2}\n){2}\n\n[0-9]+ [0-9]+ "},
+        {"1\n11\n1\n", 1, "Inserisci la grandezza del vettore Il vettore senza doppi e': \n[0-9] \t"},
+        {"1\n12\n2\n2\n", 1, "\n(\n([0-9]+ \t){2}\n){2}\nLa matrice ordinata e'\n\n(\n([0-9]+ \t){2}\n){2}"},
+        {"1\n13\n1\n2\n", 1, "\n(\n([0-9]+ \t){2}\n){1}\nLa media di questa matrice e' [0-9.]+"},
+        {"1\n14\n4\n", 1, ""},
+        {"1\n15\n4\n", 1, ""},
+    };
+    for (const Voce& v : voci) {
+        SCOPED_TRACE(v.tasti);
+        const RunResult r = esegui(v.tasti);
+        EXPECT_EQ(r.exit_code, 0) << r.err;
+        EXPECT_EQ(conta(r.err, box_vuoto), v.boxes) << r.err;
+        EXPECT_EQ(r.err.find("ERRORI E WARNING"), std::string::npos) << r.err;
+        EXPECT_TRUE(std::regex_match(r.out, std::regex(v.console_re))) << "console: [" << r.out << "]";
+    }
+}
+
+TEST(ExercisesEndToEnd, ChoicesOutsideTheMenusReturnToTheMainMenu) {
+    const Voce voci[] = {
+        {"6\n", 0, ""},   {"99\n", 0, ""},  {"-1\n", 0, ""}, {"abc\n", 0, ""},
+        {"1\n16\n", 0, ""}, {"1\n-3\n", 0, ""}, {"2\n0\n", 0, ""}, {"3\n18\n", 0, ""},
+        {"4\n5\n", 0, ""},  {"5\n8\n", 0, ""},
+    };
+    for (const Voce& v : voci) {
+        SCOPED_TRACE(v.tasti);
+        const RunResult r = esegui(v.tasti);
+        EXPECT_EQ(r.exit_code, 0) << r.err;
+        EXPECT_EQ(conta(r.err, "WaitESC\n"), 0u) << r.err;
+        EXPECT_EQ(r.out, "");
+    }
+}
+
+TEST(ExercisesEndToEnd, ZeroInTheVectorMenuShowsItsBoxFirst) {
+    const RunResult r = esegui("1\n0\n");
+    EXPECT_EQ(r.exit_code, 0);
+    EXPECT_EQ(conta(r.err, "WaitESC\nRitorna al menu principale\n"), 1u) << r.err;
+}
+
+TEST(ExercisesEndToEnd, EnterAloneShowsTheCreditsAndEndsCleanly) {
+    for (const char* tasti : {"\n", "0\n", "6\n0\n"}) {
+        SCOPED_TRACE(tasti);
+        const RunResult r = esegui(tasti);
+        EXPECT_EQ(r.exit_code, 0);
+        EXPECT_EQ(conta(r.err, box_vuoto), 1u) << r.err;
+        EXPECT_EQ(r.err.find("ERRORI E WARNING"), std::string::npos) << r.err;
+    }
+}
+
+TEST(ExercisesEndToEnd, TheSortedVectorShowsInTheWindow) {
+    const fs::path cartella = fs::temp_directory_path() / ("exercises-" + std::to_string(getpid()));
+    fs::remove_all(cartella);
+    const RunResult r = esegui("1\n1\n6\n0\n", cartella.string());
+    EXPECT_EQ(r.exit_code, 0) << r.err;
+    EXPECT_EQ(conta(r.err, box_vuoto), 2u) << r.err;
+    const test_support::Image ordinato = test_support::read_png((cartella / "001.png").string());
+    ASSERT_EQ(ordinato.width, 800);
+    ASSERT_EQ(ordinato.height, 600);
+    // The rows of the unsorted (y 150) and sorted (y 50) lists hold text:
+    // pixels other than the light blue background left of the centre.
+    const std::uint32_t azzurro = 150 | 150 << 8 | 255u << 16;
+    auto scritta = [&](int y0, int y1) {
+        int diversi = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = 100; x < 400; ++x) diversi += ordinato.at(x, y) != azzurro;
+        return diversi;
+    };
+    EXPECT_GT(scritta(300 - 150 - 5, 300 - 150 + 45), 20) << "unsorted list";
+    EXPECT_GT(scritta(300 - 50 - 5, 300 - 50 + 45), 20) << "sorted list";
+    fs::remove_all(cartella);
+}
+
+}  // namespace
