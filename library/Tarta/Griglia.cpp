@@ -9,10 +9,11 @@
 
 #include "graphics/grwin.h"
 #include "library/Tarta.h"
+#include "library/Tarta/calcoli.h"
 
 namespace {
 
-int trunc_px(float v) { return Tarta_trunc(v); }
+int trunc_px(float v) { return tarta::trunc_sat(v); }
 
 void etichetta(float valore, float x, float y) {
     char testo[32];

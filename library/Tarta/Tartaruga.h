@@ -117,6 +117,11 @@ public:
     // Whether the turtle lies outside the drawing area.
     bool FuoriSchermo() const;
 
+    // ---- Grid ----
+    // A labelled grid in the grid colour, then arrowed axes in the axes
+    // colour, over the current frame; Trasparente leaves a part out.
+    void Griglia(ColoreRGB assi, ColoreRGB griglia);
+
     // ---- Text output (one animated step per character) ----
     // Writes at the turtle, "@C<digits>" changing the colour, "\n" going down a line.
     Tartaruga& Scrivi(const char* testo);

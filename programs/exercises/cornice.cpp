@@ -37,8 +37,9 @@ int LeggiConsole() {
     if (!(std::cin >> n)) {
         n = 0;
         std::cin.clear();
-        std::cin.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
     }
+    // The rest of the typed line, its Enter included, belongs to this reply.
+    std::cin.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
     return n;
 }
 

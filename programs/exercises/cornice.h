@@ -15,7 +15,8 @@ void Riempi(MatriceInt& m, int righe, int colonne);
 // The first n values, each followed by three blanks.
 void Elenca(Tartaruga& t, VettoreInt& v, int n);
 
-// Reads an integer from the console; a failed read gives 0 and clears the stream.
+// Reads an integer from the console and the rest of its line; a failed read
+// gives 0 and clears the stream, so later reads still work.
 int LeggiConsole();
 // Writes console text and flushes it, so it shows before any box or wait.
 void Console(const char* testo);

@@ -45,7 +45,9 @@ TEST(VectorRoutines, SortReverseLargestAndRuns) {
         VettoreInt v;
         carica(v, c.dati);
         EXPECT_EQ(SeqPiuLungaConsecutiva(v, n), c.seq_lunga);
-        if (c.pos_max >= 0) EXPECT_EQ(TrovaPosMax(v, n), c.pos_max);
+        if (c.pos_max >= 0) {
+            EXPECT_EQ(TrovaPosMax(v, n), c.pos_max);
+        }
         RovesciaVettore(v, n);
         EXPECT_EQ(valori(v), c.rovesciato);
         carica(v, c.dati);

@@ -68,17 +68,21 @@ TEST_F(Gallery, EverySnapshotShowsANewFigure) {
         ASSERT_EQ(shots_[k].width, 1000);
         ASSERT_EQ(shots_[k].height, 800);
         EXPECT_TRUE(differ(shots_[k], vuoto));
-        if (k > 1) EXPECT_TRUE(differ(shots_[k], shots_[k - 1]));
+        if (k > 1) {
+            EXPECT_TRUE(differ(shots_[k], shots_[k - 1]));
+        }
     }
 }
 
 TEST_F(Gallery, LinesStayInsideTheirSquare) {
+    // The lines span the square +-350 around the centre (499.5, 399.5), plus
+    // the wide pen; the turtle's figure stands above the last point (850, 50).
     const Image& linee = shots_[1];
     ASSERT_EQ(linee.width, 1000);
     int fuori = 0;
     for (int y = 0; y < linee.height; ++y)
         for (int x = 0; x < linee.width; ++x)
-            if (linee.at(x, y) != sfondo && (x < 140 || x > 860 || y < 40 || y > 760)) ++fuori;
+            if (linee.at(x, y) != sfondo && (x < 147 || x > 858 || y < 33 || y > 752)) ++fuori;
     EXPECT_EQ(fuori, 0);
     EXPECT_TRUE(contains(linee, blu));
 }
