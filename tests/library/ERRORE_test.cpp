@@ -4,6 +4,7 @@
 #include <cstring>
 #include <sstream>
 
+#include "graphics/grwin.h"
 #include "library/velta7.h"
 #include "tests/library/registro_pulito.h"
 
@@ -160,6 +161,15 @@ TEST_F(RegistroFine, NotesOnTheErrorsListPrecedeTheError) {
             inserisci("E fatale");
         },
         ExitedWithCode(1), ContieneInOrdine(uscita_errore(nota_ripetizione + voce_errore(1, "E fatale"))));
+}
+
+TEST_F(RegistroFine, ErrorWithTheWindowOpenLeavesItToTheProcessEnd) {
+    EXPECT_EXIT(
+        {
+            initwindow(200, 100);
+            inserisci("E con la finestra aperta");
+        },
+        ExitedWithCode(1), ContieneInOrdine(uscita_errore(voce_errore(1, "E con la finestra aperta"))));
 }
 
 TEST_F(RegistroFine, WarningsAloneAreShownAtExit) {
