@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdlib>
 #include <cstdint>
 #include <sstream>
 #include <streambuf>
@@ -74,34 +75,38 @@ TEST_P(LargerAmounts, EveryCombinationOnceInOrder) {
   ASSERT_EQ(static_cast<std::int64_t>(lines.size()), combinations(cifra));
   std::vector<int> previous;
   std::vector<int> coins_of_line;
+  // Hundreds of thousands of lines: parse in place and name the line only
+  // when an expectation fails.
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const std::string& line = lines[i];
-    SCOPED_TRACE(line);
     const std::string head = std::to_string(i + 1) + "^\t" + std::to_string(cifra) + "= ";
-    ASSERT_EQ(line.compare(0, head.size(), head), 0);
+    ASSERT_EQ(line.compare(0, head.size(), head), 0) << line;
     // The rest is "<coin> " repeated.
     coins_of_line.clear();
     int sum = 0;
-    for (std::size_t p = head.size(); p < line.size();) {
-      const std::size_t blank = line.find(' ', p);
-      ASSERT_NE(blank, std::string::npos) << "coin not followed by a blank";
-      ASSERT_GT(blank, p) << "two blanks in a row";
-      const int c = std::stoi(line.substr(p, blank - p));
+    const char* p = line.c_str() + head.size();
+    const char* const end = line.c_str() + line.size();
+    while (p < end) {
+      ASSERT_TRUE(*p >= '0' && *p <= '9') << "a coin must start at " << (p - line.c_str()) << " in " << line;
+      char* after_number = nullptr;
+      const long c = std::strtol(p, &after_number, 10);
+      ASSERT_GT(after_number, p) << "no coin at " << (p - line.c_str()) << " in " << line;
+      ASSERT_TRUE(after_number < end && *after_number == ' ') << "coin not followed by a blank in " << line;
       bool known = false;
       for (int j = 1; j <= coins::coin_kinds; ++j) known = known || coins::coin_table[j] == c;
-      ASSERT_TRUE(known) << c;
+      ASSERT_TRUE(known) << c << " in " << line;
       if (!coins_of_line.empty()) {
-        ASSERT_LE(coins_of_line.back(), c);
+        ASSERT_LE(coins_of_line.back(), c) << line;
       }
-      coins_of_line.push_back(c);
-      sum += c;
-      p = blank + 1;
+      coins_of_line.push_back(static_cast<int>(c));
+      sum += static_cast<int>(c);
+      p = after_number + 1;
     }
-    ASSERT_EQ(sum, cifra);
+    ASSERT_EQ(sum, cifra) << line;
     if (i > 0) {
       const bool after = previous.size() < coins_of_line.size() ||
                          (previous.size() == coins_of_line.size() && previous < coins_of_line);
-      ASSERT_TRUE(after);
+      ASSERT_TRUE(after) << line;
     }
     previous.swap(coins_of_line);
   }
