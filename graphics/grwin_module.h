@@ -110,12 +110,16 @@ void on_both_surfaces(F&& apply) {
 }
 
 // The drawing rule: into the active page unless it is shown and the
-// back buffer is not kept, then onto the window while the active page is shown.
+// back buffer is not kept, then onto the window while the active page is shown;
+// the platform is told, so a display shows it soon even if no wait comes.
 template <class F>
 void draw_on_surfaces(F&& draw) {
     if ((gr_handle_redraw || visual_page != active_page) && hdc[1]) draw(*hdc[1]);
     if (visual_page != active_page) return;
-    if (hdc[0]) draw(*hdc[0]);
+    if (hdc[0]) {
+        draw(*hdc[0]);
+        platform::window_drawn(hWnd);
+    }
 }
 
 // The surface readers look at: the page while it is kept, else the window.
