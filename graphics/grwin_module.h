@@ -26,8 +26,20 @@ extern platform::Window* hWnd;
 // active page (it receives every drawing), 2 and 3 made but never drawn on.
 // All nullptr while no window has painted.
 extern std::array<platform::Surface*, 4> hdc;
-// The page bitmaps, screen-sized, made on first use.
-extern std::array<std::unique_ptr<platform::Bitmap>, 4> hBitmap;
+// Storage that is never destroyed: what the end-of-run report's box may still
+// repaint from after a library error, when the exit handlers run, must outlive
+// the static destructors. Constant-initialised, so usable before main too.
+template <class T>
+union lasting {
+    T value;
+    constexpr lasting() : value() {}
+    ~lasting() {}
+};
+
+// The page bitmaps, screen-sized, made on first use; kept until the window is
+// destroyed, and never freed by the exit (see `lasting`).
+using page_bitmaps = std::array<std::unique_ptr<platform::Bitmap>, 4>;
+extern page_bitmaps& hBitmap;
 extern int screen_width, screen_height;
 // The drawing area (client area), as the last size message gave it.
 extern int window_width, window_height;

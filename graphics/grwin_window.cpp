@@ -19,7 +19,10 @@ namespace grwin {
 
 platform::Window* hWnd = nullptr;
 std::array<platform::Surface*, 4> hdc{};
-std::array<std::unique_ptr<platform::Bitmap>, 4> hBitmap;
+namespace {
+lasting<page_bitmaps> page_storage;
+}
+page_bitmaps& hBitmap = page_storage.value;
 int screen_width = 0, screen_height = 0;
 int window_width = 0, window_height = 0;
 int timeout_expired = 0;
