@@ -121,6 +121,12 @@ void clearviewport();
 void putpixel(int x, int y, int color);
 // The pixel's colour, or -1 outside the page or the clip.
 int getpixel(int x, int y);
+// Entry of a row given to GR_putpixels that leaves its pixel as it is (getpixel never answers it).
+constexpr int GR_keep_pixel = -0x7FFFFFFF - 1;
+// Reads n pixels from (x, y) rightwards into out, each as getpixel would answer it.
+void GR_getpixels(int x, int y, int n, int* out);
+// Puts n pixels from (x, y) rightwards, each as putpixel would, skipping GR_keep_pixel entries.
+void GR_putpixels(int x, int y, int n, const int* in);
 void moveto(int x, int y);
 void moverel(int dx, int dy);
 int getx();

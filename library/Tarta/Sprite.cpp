@@ -1,6 +1,6 @@
 // Sprite: the turtle figure, its maps, its forming and its save-under.
 //
-// Layer: library (module Tarta). Relies on grwin's getpixel and putpixel,
+// Layer: library (module Tarta). Relies on grwin's pixel rows and getpixel,
 // the core's colours and register, and calcoli for the direction index.
 #include "library/Tarta/Sprite.h"
 
@@ -137,30 +137,37 @@ void Sprite::FormaFiguraCalcolaPosCoda(int v) {
 }
 
 void Sprite::GetImage_g(int x, int y) {
-    for (int c = 0; c < 16; ++c)
-        for (int r = 0; r < 16; ++r) sfondo[c][r] = getpixel(x + c, y + r);
+    int riga[16];
+    for (int r = 0; r < 16; ++r) {
+        GR_getpixels(x, y + r, 16, riga);
+        for (int c = 0; c < 16; ++c) sfondo[c][r] = riga[c];
+    }
 }
 
 void Sprite::PutImage_g(int x, int y) {
-    for (int r = 0; r < 16; ++r)
-        for (int c = 0; c < 16; ++c) putpixel(x + c, y + r, sfondo[c][r]);
+    int riga[16];
+    for (int r = 0; r < 16; ++r) {
+        for (int c = 0; c < 16; ++c) riga[c] = sfondo[c][r];
+        GR_putpixels(x, y + r, 16, riga);
+    }
 }
 
-// Saves the background, then paints the figure formed in Cur and its ring.
+// Saves the background, then paints the figure formed in Cur and its ring,
+// one row at a time; the AND-only pixels are left as they are.
 void Sprite::disegna_g() {
     GetImage_g(xSinistra, yAlto);
+    int riga[16];
     for (int r = 0; r < 16; ++r) {
-        for (int c = 15; c >= 0; --c) {
+        for (int c = 0; c < 16; ++c) {
             const unsigned bit = 1u << (15 - c);
             const bool e = Cur[r] & bit, o = Cur[16 + r] & bit;
-            if (e && !o) continue;
-            const int colore = !e && !o ? colore_contorno : !e ? coloreA : coloreB;
-            putpixel(xSinistra + c, yAlto + r, colore);
+            riga[c] = e && !o ? GR_keep_pixel : !e && !o ? colore_contorno : !e ? coloreA : coloreB;
         }
         if (anello && anello_colonne[r][0] >= 0) {
-            putpixel(xSinistra + anello_colonne[r][0], yAlto + r, colore_anello);
-            putpixel(xSinistra + anello_colonne[r][1], yAlto + r, colore_anello);
+            riga[anello_colonne[r][0]] = colore_anello;
+            riga[anello_colonne[r][1]] = colore_anello;
         }
+        GR_putpixels(xSinistra, yAlto + r, 16, riga);
     }
 }
 
