@@ -43,12 +43,18 @@ int Utf8OutputBuffer::sync()
 bool Utf8OutputBuffer::drain()
 {
     encoded_.clear();
-    for (const char* p = pbase(); p != pptr(); ++p) {
-        const auto byte = static_cast<unsigned char>(*p);
-        if (byte < 0x80) {
-            encoded_ += *p;
-        } else {
-            append_utf8(encoded_, cp437_to_unicode(byte));
+    const char* p = pbase();
+    const char* const end = pptr();
+    while (p != end) {
+        // A run of bytes below 128 passes unchanged: append it in one go.
+        const char* run = p;
+        while (p != end && static_cast<unsigned char>(*p) < 0x80) {
+            ++p;
+        }
+        encoded_.append(run, static_cast<std::size_t>(p - run));
+        if (p != end) {
+            append_utf8(encoded_, cp437_to_unicode(static_cast<unsigned char>(*p)));
+            ++p;
         }
     }
     setp(pending_.data(), pending_.data() + pending_.size());

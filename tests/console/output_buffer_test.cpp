@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <iterator>
 #include <ostream>
 #include <poll.h>
 #include <thread>
@@ -77,6 +78,40 @@ TEST_F(OutputBufferTest, ConvertsOneMegabyteInOrder)
         for (std::size_t i = 1000; i < text.size(); ++i) {
             out.put(text[i]);
         }
+        out.flush();
+        EXPECT_TRUE(out.good());
+    }
+    reader.join();
+    EXPECT_EQ(got.size(), expected.size());
+    EXPECT_TRUE(got == expected) << "converted text differs";
+}
+
+TEST_F(OutputBufferTest, ConvertsLongMixedRunsAcrossBoundaries)
+{
+    // Runs of plain bytes, short and longer than the buffer, between runs of
+    // bytes of 128 and above, so that both kinds end and start on a boundary.
+    const std::size_t plain_runs[] = {1, 16383, 2, 16384, 0, 16385, 40000, 7, 5000, 100000, 3};
+    const std::size_t high_runs[] = {1, 3, 0, 1, 200, 2, 1, 16384, 4, 1, 1};
+    std::string text;
+    std::string expected;
+    for (std::size_t r = 0; r < std::size(plain_runs); ++r) {
+        for (std::size_t i = 0; i < plain_runs[r]; ++i) {
+            const auto byte = static_cast<char>(' ' + (i + r) % 95);
+            text += byte;
+            expected += byte;
+        }
+        for (std::size_t i = 0; i < high_runs[r]; ++i) {
+            const auto byte = static_cast<unsigned char>(0x80 + (i * 13 + r) % 128);
+            text += static_cast<char>(byte);
+            platform::append_utf8(expected, platform::cp437_to_unicode(byte));
+        }
+    }
+    std::string got;
+    std::thread reader([&] { got = read_everything_until(expected.size()); });
+    {
+        platform::Utf8OutputBuffer buffer(fds_[1]);
+        std::ostream out(&buffer);
+        out.write(text.data(), static_cast<std::streamsize>(text.size()));
         out.flush();
         EXPECT_TRUE(out.good());
     }
