@@ -278,6 +278,11 @@ int console_read_byte()
     return c == 10 ? 13 : c;
 }
 
+bool output_is_terminal()
+{
+    return ::isatty(STDOUT_FILENO) == 1;
+}
+
 void console_pause()
 {
     std::cout << "Premere un tasto per continuare . . . " << std::flush;

@@ -28,6 +28,9 @@ int console_getch();
 // but for byte 10 given as 13, or -1 at its end; for the headless window.
 int console_read_byte();
 
+// Whether standard output is a terminal (rather than a file or a pipe).
+bool output_is_terminal();
+
 // Writes "Premere un tasto per continuare . . . ", waits for one key (returns
 // at once at the end of input), ends the line.
 void console_pause();

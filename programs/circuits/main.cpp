@@ -2,14 +2,12 @@
 // from an adjacency-matrix file, with the time the search took.
 //
 // Layer: programs/circuits. Relies on the circuits core, the platform console
-// (code page 437 output), the C library's unseeded rand, and isatty to tell
-// whether anybody watches the output.
+// (code page 437 output and whether it goes to a terminal), and the C
+// library's unseeded rand.
 // Usage: circuits                      opening screens, then the examples
 //        circuits '$F' <file>          one search on the matrix file
 // With an argument holding ">", or with the output not on a terminal, no
 // ENTER pause waits. At the end of input the program ends with exit code 0.
-#include <unistd.h>
-
 #include <cctype>
 #include <cstdlib>
 #include <iostream>
@@ -131,7 +129,7 @@ int main(int argc, char* argv[]) {
     if (argomento.find('>') != std::string_view::npos) ridirezione = 1;
   }
   // Nobody can answer a pause whose text goes to a file or a pipe.
-  if (!isatty(STDOUT_FILENO)) ridirezione = 1;
+  if (!platform::output_is_terminal()) ridirezione = 1;
 
   if (!ComandoInLinea && !ridirezione) Presentazione();
   WaitENTER();

@@ -8,6 +8,7 @@
 //   read       console_read_byte until the end, then "end"
 //   pause      console_pause, "after", then keys
 //   print      code page 437 text on std::cout and std::cerr
+//   terminal   "terminal <answer>" of output_is_terminal
 #include "platform/console/console.h"
 
 #include <cstdlib>
@@ -70,6 +71,8 @@ int main(int argc, char** argv)
     } else if (mode == "print") {
         std::cout << "\xC9\xCD\xBB \x8A\x97 abc\t~\x7F\n";
         std::cerr << "\xC9\x8A\n";
+    } else if (mode == "terminal") {
+        std::cout << "terminal " << platform::output_is_terminal() << std::endl;
     } else {
         return 2;
     }

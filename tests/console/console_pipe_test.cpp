@@ -64,7 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
         PipeCase{"pause_at_end_of_input", {"pause"}, "",
                  "Premere un tasto per continuare . . . \nafter\nexit handler ran\n", end_notice},
         PipeCase{"key_check_does_not_take_the_key", {"kbhit"}, "z",
-                 "kbhit 1\nkey 122\nexit handler ran\n", ""}),
+                 "kbhit 1\nkey 122\nexit handler ran\n", ""},
+        PipeCase{"output_on_a_pipe_is_no_terminal", {"terminal"}, "", "terminal 0\nexit handler ran\n", ""}),
     [](const testing::TestParamInfo<PipeCase>& info) { return std::string(info.param.name); });
 
 TEST(ConsolePipeKeyCheck, AnswersNoAtOnceWhileTheInputStaysOpen)

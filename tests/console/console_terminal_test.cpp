@@ -37,6 +37,13 @@ TEST(ConsoleTerminal, RawWithoutEchoWhileReadingAndRestoredAtExit)
     EXPECT_TRUE(is_line_mode(child.mode())) << "terminal left raw after exit";
 }
 
+TEST(ConsoleTerminal, OutputOnATerminalIsSeenAsOne)
+{
+    TerminalChild child({"terminal"});
+    EXPECT_EQ(child.read_until("exit handler ran\r\n"), "terminal 1\r\nexit handler ran\r\n");
+    child.wait();
+}
+
 class ConsoleTerminalSignal : public testing::TestWithParam<int> {};
 
 TEST_P(ConsoleTerminalSignal, RestoresTheModeThenDiesOfTheSignal)
