@@ -19,6 +19,16 @@ int Chiedi(Tartaruga& t, const char* prompt) {
     return n;
 }
 
+const char* const grandezza_vettore = "Inserisci la grandezza del vettore ";
+
+int ChiediVettore(Tartaruga& t, VettoreInt& v) {
+    Riga(t, 1);
+    const int n = Chiedi(t, grandezza_vettore);
+    v.Dimensione(n);
+    Riempi(v, n);
+    return n;
+}
+
 void Riempi(VettoreInt& v, int n) {
     for (int i = 0; i < n; ++i) v[i] = std::rand() % 100;
 }

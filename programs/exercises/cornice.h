@@ -9,6 +9,10 @@
 void Riga(Tartaruga& t, int k);
 // Writes the prompt at the turtle and reads an integer with the turtle's line editor.
 int Chiedi(Tartaruga& t, const char* prompt);
+// The prompt for a vector's size.
+extern const char* const grandezza_vettore;
+// Row 1: asks for the vector's size, sizes it and fills it at random; the size.
+int ChiediVettore(Tartaruga& t, VettoreInt& v);
 // rand() % 100 into the first n cells, in index order.
 void Riempi(VettoreInt& v, int n);
 void Riempi(MatriceInt& m, int righe, int colonne);

@@ -5,17 +5,13 @@
 #include "programs/exercises/cornice.h"
 #include "programs/exercises/esercizi.h"
 
-namespace {
-const char* const grandezza = "Inserisci la grandezza del vettore ";
-}
-
 void main1() {
     Tartaruga t(800, 600);
     t.Su();
     t.ClearScreen(Trasparente);
     VettoreInt v;
     t.Vai(-300, 220);
-    const int n = Chiedi(t, grandezza);
+    const int n = Chiedi(t, grandezza_vettore);
     v.Dimensione(n);
     Riempi(v, n);
     t.Vai(-300, 150);
@@ -36,7 +32,7 @@ void main2() {
     t.Su();
     t.Vai(-300, 220);
     t.Giu();
-    const int n = Chiedi(t, grandezza);
+    const int n = Chiedi(t, grandezza_vettore);
     v.Dimensione(n);
     Riempi(v, n);
     t.Su();
@@ -56,7 +52,7 @@ void main3() {
     t.ClearScreen(Trasparente);
     VettoreInt v;
     Riga(t, 1);
-    const int n = Chiedi(t, grandezza);
+    const int n = Chiedi(t, grandezza_vettore);
     Riga(t, 2);
     v.Dimensione(n);
     Riempi(v, n);
@@ -75,10 +71,7 @@ void main4() {
     t.Hide();
     t.ClearScreen(Trasparente);
     VettoreInt v;
-    Riga(t, 1);
-    const int n = Chiedi(t, grandezza);
-    v.Dimensione(n);
-    Riempi(v, n);
+    const int n = ChiediVettore(t, v);
     Riga(t, 2);
     t << "Il vettore originale \x8a";
     Riga(t, 3);
@@ -96,10 +89,7 @@ void main5() {
     t.Hide();
     t.ClearScreen(Trasparente);
     VettoreInt v;
-    Riga(t, 1);
-    const int n = Chiedi(t, grandezza);
-    v.Dimensione(n);
-    Riempi(v, n);
+    const int n = ChiediVettore(t, v);
     Riga(t, 2);
     Elenca(t, v, n);
     Riga(t, 3);
@@ -114,10 +104,7 @@ void main6() {
     t.Hide();
     t.ClearScreen(Trasparente);
     VettoreInt v;
-    Riga(t, 1);
-    const int n = Chiedi(t, grandezza);
-    v.Dimensione(n);
-    Riempi(v, n);
+    const int n = ChiediVettore(t, v);
     Riga(t, 2);
     Elenca(t, v, n);
     Riga(t, 3);
@@ -153,10 +140,7 @@ void main25() {
     t.Hide();
     t.ClearScreen(Trasparente);
     VettoreInt v;
-    Riga(t, 1);
-    const int n = Chiedi(t, grandezza);
-    v.Dimensione(n);
-    Riempi(v, n);
+    const int n = ChiediVettore(t, v);
     Riga(t, 2);
     t << "Vettore disordinato";
     Riga(t, 3);
@@ -180,7 +164,7 @@ void main46() {
     VettoreInt v;
     int pos = 0, neg = 0;
     Riga(t, 1);
-    const int n = Chiedi(t, grandezza);
+    const int n = Chiedi(t, grandezza_vettore);
     v.Dimensione(n);
     RiempiConNegativi(t, v, n);
     PosNeg(v, n, pos, neg);
@@ -196,10 +180,7 @@ void main47() {
     t.ClearScreen(Trasparente);
     t.Hide();
     VettoreInt v;
-    Riga(t, 1);
-    const int n = Chiedi(t, grandezza);
-    v.Dimensione(n);
-    Riempi(v, n);
+    const int n = ChiediVettore(t, v);
     Riga(t, 2);
     Elenca(t, v, n);
     Riga(t, 3);
