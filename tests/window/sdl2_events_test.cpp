@@ -106,6 +106,7 @@ std::string describe(const std::vector<Input>& inputs) {
         case Input::Kind::Mouse: out += mouse(input.mouse, input.x, input.y); break;
         case Input::Kind::Close: out += "close;"; break;
         case Input::Kind::Size: out += "size " + std::to_string(input.x) + "x" + std::to_string(input.y) + ";"; break;
+        case Input::Kind::Restored: out += "restored;"; break;
         }
     }
     return out;
@@ -179,6 +180,8 @@ TEST(Sdl2Events, EachEventBecomesItsMessages) {
         {"close button", window_event(SDL_WINDOWEVENT_CLOSE), "close;"},
         {"new size", window_event(SDL_WINDOWEVENT_SIZE_CHANGED, 640, 480), "size 640x480;"},
         {"moved", window_event(SDL_WINDOWEVENT_MOVED, 10, 10), ""},
+        {"minimised", window_event(SDL_WINDOWEVENT_MINIMIZED), "size 0x0;"},
+        {"restored", window_event(SDL_WINDOWEVENT_RESTORED), "restored;"},
         {"quit request", of_type(SDL_QUIT), ""},
     };
     for (const Case& c : cases) {

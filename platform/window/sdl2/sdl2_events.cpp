@@ -165,6 +165,12 @@ void window_event(const SDL_WindowEvent& event, std::vector<Input>& out) {
         input.x = event.data1;
         input.y = event.data2;
         break;
+    case SDL_WINDOWEVENT_MINIMIZED:  // no drawing area while minimised
+        input.kind = Input::Kind::Size;
+        break;
+    case SDL_WINDOWEVENT_RESTORED:
+        input.kind = Input::Kind::Restored;
+        break;
     default:
         return;
     }
@@ -218,6 +224,14 @@ void post_input(Window* window, const Input& input) {
         break;
     case Input::Kind::Size:
         post_size(window, input.x, input.y);
+        break;
+    case Input::Kind::Restored:
+        if (SDL_Window* shown = SDL_GetWindowFromID(input.window_id)) {
+            int width = 0;
+            int height = 0;
+            SDL_GetWindowSize(shown, &width, &height);
+            post_size(window, width, height);
+        }
         break;
     }
 }

@@ -15,7 +15,8 @@ namespace platform::sdl2_backend {
 
 // One message an SDL event stands for, addressed by SDL window id.
 struct Input {
-    enum class Kind { Char, KeyDown, Mouse, Close, Size };
+    // Restored: the window came back from being minimised, at its own size.
+    enum class Kind { Char, KeyDown, Mouse, Close, Size, Restored };
 
     Kind kind = Kind::Char;
     std::uint32_t window_id = 0;
