@@ -3,7 +3,6 @@
 // that is not shown, with the back buffer not kept, and without a window.
 #include <gtest/gtest.h>
 
-#include <map>
 #include <vector>
 
 #include "tests/grwin/grwin_fixture.h"
@@ -18,6 +17,8 @@ struct Stato {
     int attiva, visibile;                     // pages
     int ridisegna;                            // gr_handle_redraw
 };
+
+void PrintTo(const Stato& s, std::ostream* os) { *os << s.nome; }
 
 const Stato stati[] = {
     {"page without viewport", 0, 0, 199, 149, 0, 0, 0, 1},
