@@ -4,74 +4,27 @@
 // access to an empty container or reading one with >> is an error that ends
 // the run; a copy by value is a warning. Cells never assigned hold the
 // undefined marker -2147483648.0, printed as "?". Every VettoreFloat (matrix rows
-// included) counts in OggettiGenerati while it lives.
+// included) counts in OggettiGenerati while it lives. The members are those
+// of velta7::Vettore and velta7::Matrice (contenitori_comuni.h).
 #pragma once
 
-#include <iosfwd>
+#include "library/velta7/contenitori_comuni.h"
 
-class VettoreFloat {
-public:
-    // No cells.
-    VettoreFloat();
-    // Records the copy warning, then copies every cell.
-    VettoreFloat(const VettoreFloat& altro);
-    ~VettoreFloat();
-    // Copies every cell; no warning.
-    VettoreFloat& operator=(const VettoreFloat& altro);
+namespace velta7 {
 
-    // Resizes to `m` cells; kept cells keep their values, new ones are undefined.
-    void Dimensione(unsigned m);
-    // The number of cells.
-    unsigned Dimensione() const;
-
-    // The cell at `i`, after the index test (writable access).
-    float& operator[](unsigned i);
-    // The value at `i`, after the index test (read-only access).
-    float operator[](unsigned i) const;
-
-private:
-    float* dati;   // exactly n cells; null when n is 0
-    unsigned n;  // number of cells
+// The float cell: its marker and its containers' texts.
+struct CelleFloat {
+    using Cella = float;
+    static constexpr float indefinito = -2147483648.0f;
+    static const TestiContenitori& testi();
 };
 
-// A line break, then each cell followed by " \t" ("?" when undefined).
-std::ostream& operator<<(std::ostream& os, const VettoreFloat& v);
-// Always an error: a container is read cell by cell, in a loop.
-std::istream& operator>>(std::istream& is, VettoreFloat& v);
+extern template class Vettore<CelleFloat>;
+extern template class Matrice<CelleFloat>;
 
-class MatriceFloat {
-public:
-    // No rows, no columns.
-    MatriceFloat();
-    // Records the copy warning, then copies the counts and every row.
-    MatriceFloat(const MatriceFloat& altro);
-    ~MatriceFloat();
-    // Copies the counts and every row; no warning.
-    MatriceFloat& operator=(const MatriceFloat& altro);
+}  // namespace velta7
 
-    // Row `i`, after the row test; its cells are reached through its own test.
-    VettoreFloat& operator[](unsigned i);
-    // A copy of row `i` (recorded as a copy by value), after the row test.
-    VettoreFloat operator[](unsigned i) const;
-
-    // Sets both sizes; cells both sizes share keep their values.
-    void Dimensioni(unsigned righe, unsigned colonne);
-    // Sets the row count; new rows hold NumeroColonne() undefined cells.
-    void NumeroRighe(unsigned righe);
-    // Sets the column count of every row.
-    void NumeroColonne(unsigned colonne);
-    unsigned NumeroRighe() const;
-    unsigned NumeroColonne() const;
-
-private:
-    friend std::ostream& operator<<(std::ostream& os, const MatriceFloat& m);
-
-    VettoreFloat* righe;  // nRighe rows; null when there are none
-    unsigned nRighe;
-    unsigned nColonne;
-};
-
-// A line break, then each row as a vector followed by a line break.
-std::ostream& operator<<(std::ostream& os, const MatriceFloat& m);
-// Always an error, as for vectors.
-std::istream& operator>>(std::istream& is, MatriceFloat& m);
+// A vector of float cells.
+using VettoreFloat = velta7::Vettore<velta7::CelleFloat>;
+// A matrix of float cells, its rows VettoreFloat.
+using MatriceFloat = velta7::Matrice<velta7::CelleFloat>;

@@ -4,74 +4,27 @@
 // access to an empty container or reading one with >> is an error that ends
 // the run; a copy by value is a warning. Cells never assigned hold the
 // undefined marker -2147483647, printed as "?". Every VettoreInt (matrix rows
-// included) counts in OggettiGenerati while it lives.
+// included) counts in OggettiGenerati while it lives. The members are those
+// of velta7::Vettore and velta7::Matrice (contenitori_comuni.h).
 #pragma once
 
-#include <iosfwd>
+#include "library/velta7/contenitori_comuni.h"
 
-class VettoreInt {
-public:
-    // No cells.
-    VettoreInt();
-    // Records the copy warning, then copies every cell.
-    VettoreInt(const VettoreInt& altro);
-    ~VettoreInt();
-    // Copies every cell; no warning.
-    VettoreInt& operator=(const VettoreInt& altro);
+namespace velta7 {
 
-    // Resizes to `m` cells; kept cells keep their values, new ones are undefined.
-    void Dimensione(unsigned m);
-    // The number of cells.
-    unsigned Dimensione() const;
-
-    // The cell at `i`, after the index test (texts marked "(L)").
-    int& operator[](unsigned i);
-    // The value at `i`, after the index test (texts marked "(R)").
-    int operator[](unsigned i) const;
-
-private:
-    int* dati;   // exactly n cells; null when n is 0
-    unsigned n;  // number of cells
+// The int cell: its marker and its containers' texts (marked "(L)" and "(R)").
+struct CelleInt {
+    using Cella = int;
+    static constexpr int indefinito = -2147483647;
+    static const TestiContenitori& testi();
 };
 
-// A line break, then each cell followed by " \t" ("?" when undefined).
-std::ostream& operator<<(std::ostream& os, const VettoreInt& v);
-// Always an error: a container is read cell by cell, in a loop.
-std::istream& operator>>(std::istream& is, VettoreInt& v);
+extern template class Vettore<CelleInt>;
+extern template class Matrice<CelleInt>;
 
-class MatriceInt {
-public:
-    // No rows, no columns.
-    MatriceInt();
-    // Records the copy warning, then copies the counts and every row.
-    MatriceInt(const MatriceInt& altro);
-    ~MatriceInt();
-    // Copies the counts and every row; no warning.
-    MatriceInt& operator=(const MatriceInt& altro);
+}  // namespace velta7
 
-    // Row `i`, after the row test; its cells are reached through its own test.
-    VettoreInt& operator[](unsigned i);
-    // A copy of row `i` (recorded as a copy by value), after the row test.
-    VettoreInt operator[](unsigned i) const;
-
-    // Sets both sizes; cells both sizes share keep their values.
-    void Dimensioni(unsigned righe, unsigned colonne);
-    // Sets the row count; new rows hold NumeroColonne() undefined cells.
-    void NumeroRighe(unsigned righe);
-    // Sets the column count of every row.
-    void NumeroColonne(unsigned colonne);
-    unsigned NumeroRighe() const;
-    unsigned NumeroColonne() const;
-
-private:
-    friend std::ostream& operator<<(std::ostream& os, const MatriceInt& m);
-
-    VettoreInt* righe;  // nRighe rows; null when there are none
-    unsigned nRighe;
-    unsigned nColonne;
-};
-
-// A line break, then each row as a vector followed by a line break.
-std::ostream& operator<<(std::ostream& os, const MatriceInt& m);
-// Always an error, as for vectors.
-std::istream& operator>>(std::istream& is, MatriceInt& m);
+// A vector of int cells.
+using VettoreInt = velta7::Vettore<velta7::CelleInt>;
+// A matrix of int cells, its rows VettoreInt.
+using MatriceInt = velta7::Matrice<velta7::CelleInt>;
