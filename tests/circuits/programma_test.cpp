@@ -3,6 +3,8 @@
 // through a pseudo-terminal (pauses, opening screens, UTF-8 box characters).
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <fcntl.h>
 #include <pty.h>
 #include <sys/stat.h>
@@ -132,7 +134,7 @@ class Programma : public testing::Test {
   }
   void TearDown() override {
     ridirezione = 0;
-    std::system(("rm -rf '" + cartella_ + "'").c_str());
+    std::filesystem::remove_all(cartella_);
   }
   std::string Scrivi(const std::string& nome, const std::string& contenuto) {
     const std::string percorso = cartella_ + "/" + nome;
