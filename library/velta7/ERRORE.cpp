@@ -33,6 +33,8 @@ constexpr int caratteri_confronto = 20;
 char UltimoMsg[caratteri_confronto + 1] = "";
 // The kind letter of the last text recorded as an error or a warning.
 char UltimoErr = 0;
+// Set by the test hook: errors are thrown instead of ending the process.
+bool errori_lanciati = false;
 
 const char* const nota_ripetizione = "\n (Errore ripetuto anche per altri oggetti) ";
 const char* const testo_oggetti_globali =
@@ -84,6 +86,7 @@ void ERRORE::Aggiungi(ListaMsg*& lista, const char* testo) {
 
 void ERRORE::Ins(char* testo) {
     if (testo == nullptr || testo[0] == '\0') return;
+    if (errori_lanciati && testo[0] == 'E') throw ErroreIntercettato{testo};
 
     if (UltimoMsg[0] != '\0' && std::strncmp(testo, UltimoMsg, caratteri_confronto) == 0) {
         Aggiungi(UltimoErr == 'W' ? ListaW : ListaE, nota_ripetizione);
@@ -187,3 +190,4 @@ std::string RegistroInterno::testo_rapporto() {
 
 int RegistroInterno::errori() { return ERRORE::NE; }
 int RegistroInterno::warning() { return ERRORE::NW; }
+void RegistroInterno::errori_come_eccezioni(bool attivo) { errori_lanciati = attivo; }

@@ -121,6 +121,26 @@ TEST_F(Registro, LongListsAreReportedOldestFirst) {
     EXPECT_EQ(RegistroInterno::testo_rapporto(), atteso);
 }
 
+// With the test hook on, an error is thrown before the repetition rule and
+// before anything is recorded; warnings are recorded as usual.
+TEST_F(Registro, HookThrowsErrorsAndRecordsWarnings) {
+    RegistroInterno::errori_come_eccezioni(true);
+    inserisci("W avviso");
+    for (int volta = 0; volta < 2; ++volta) {
+        SCOPED_TRACE(volta);
+        try {
+            inserisci("E indice fuori dai limiti");
+            ADD_FAILURE() << "the error was not thrown";
+        } catch (const ErroreIntercettato& errore) {
+            EXPECT_EQ(errore.testo, "E indice fuori dai limiti");
+        }
+    }
+    RegistroInterno::errori_come_eccezioni(false);
+    EXPECT_EQ(RegistroInterno::errori(), 0);
+    EXPECT_EQ(RegistroInterno::warning(), 1);
+    EXPECT_EQ(RegistroInterno::testo_rapporto(), voce_warning(1, "W avviso"));
+}
+
 // ---- The end of a run ----------------------------------------------------------
 
 using RegistroFine = RegistroPulito;
