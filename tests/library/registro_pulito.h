@@ -15,7 +15,10 @@
 class RegistroPulito : public ::testing::Test {
 protected:
     void SetUp() override { RegistroInterno::azzera(); }
-    void TearDown() override { RegistroInterno::azzera(); }
+    void TearDown() override {
+        RegistroInterno::errori_come_eccezioni(false);
+        RegistroInterno::azzera();
+    }
 };
 
 // Hands a copy of `testo` to ERRORE::Ins (which writes into its argument).
