@@ -6,6 +6,11 @@
 #include <iostream>
 #include <limits>
 
+void NascondiEPulisci(Tartaruga& t) {
+    t.Hide();
+    t.ClearScreen(Trasparente);
+}
+
 void Riga(Tartaruga& t, int k) {
     t.Su();
     t.Vai(-320, static_cast<float>(240 - 20 * k));
@@ -62,3 +67,9 @@ int Prodotto(int a, int b) {
 int Somma(int a, int b) {
     return static_cast<int>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
 }
+
+int Differenza(int a, int b) {
+    return static_cast<int>(static_cast<std::uint32_t>(a) - static_cast<std::uint32_t>(b));
+}
+
+const char* const divisione_per_zero = "non calcolabile: divisione per zero";

@@ -5,6 +5,8 @@
 #include "library/Tarta.h"
 #include "library/velta7.h"
 
+// Frame steps 2 and 3: hides the turtle's figure, then clears the page.
+void NascondiEPulisci(Tartaruga& t);
 // Text row k (1 = y 220, each further row 20 units lower) at x -320; pen down after.
 void Riga(Tartaruga& t, int k);
 // Writes the prompt at the turtle and reads an integer with the turtle's line editor.
@@ -28,3 +30,7 @@ void Console(const char* testo);
 // Integer arithmetic that wraps modulo 2^32 instead of overflowing.
 int Prodotto(int a, int b);
 int Somma(int a, int b);
+int Differenza(int a, int b);
+
+// Written in place of a quotient whose divisor is 0.
+extern const char* const divisione_per_zero;

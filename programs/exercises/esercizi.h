@@ -4,6 +4,8 @@
 // the teaching library; a few exercises use the console.
 #pragma once
 
+#include <string>
+
 #include "library/Tarta.h"
 #include "library/velta7.h"
 
@@ -50,3 +52,31 @@ void MediaMatrice(MatriceInt& m, int r, int c);                   // the mean on
 void RiempiConNegativi(Tartaruga& t, VettoreInt& v, int n);       // -50..49, listed on row 2
 void PosNeg(VettoreInt& v, int n, int& pos, int& neg);            // adds the counts
 void ElementiDispari(Tartaruga& t, VettoreInt& v, int n);         // odd cells, a comma after each cell
+
+// ---- Arithmetic exercises (esercizi_aritmetica.cpp) ------------------------------
+void main8();   // decimal to binary
+void main9();   // sum of a range
+void main10();  // even or odd
+void main23();  // product by repeated addition
+void main24();  // sum
+void main27();  // difference
+void main28();  // real quotient
+void main29();  // centre of a circle
+
+// ---- Routines of the arithmetic exercises (aritmetica.cpp) -------------------------
+std::string CifreBinarie(int n);      // least significant first; a negative: its magnitude's, then "-"
+int SommaIntervallo(int a, int b);    // a + (a + 1) + ... + b, wrapping; 0 when a > b
+
+// ---- Combinatorics exercises (esercizi_combinatoria.cpp) -------------------------
+void main32();  // simple arrangements
+void main33();  // arrangements with repetition
+void main34();  // simple permutations
+void main48();  // simple combinations
+void main49();  // binomial coefficient
+void main50();  // permutations with repetition (counts from the console)
+void main51();  // circular permutations
+
+// ---- Products of the combinatorics exercises (combinatoria.cpp), wrapping --------
+int DisposizioniSemplici(int n, int k);  // n (n - 1) ... (n - k + 1); 1 when k <= 0
+int DispRip(int n, int k);               // n to the power k; 1 when k <= 0
+int PermSemp(int n);                     // n!; 1 when n <= 0

@@ -101,11 +101,11 @@ const char* const testo_menu5 =
 // part of this build yet, and choosing it returns to the main menu.
 const Esercizio esercizi_menu1[] = {main1,  main2,  main3,  main4,  main5,  main6,  main7, main25,
                                     main30, main31, main38, main42, main44, main46, main47};
-const Esercizio esercizi_menu2[] = {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+const Esercizio esercizi_menu2[] = {main8, main9, main10, main23, main24, main27, main28, main29};
 const Esercizio esercizi_menu3[] = {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
                                     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
 const Esercizio esercizi_menu4[] = {nullptr, nullptr, nullptr, nullptr};
-const Esercizio esercizi_menu5[] = {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+const Esercizio esercizi_menu5[] = {main32, main33, main34, main48, main49, main50, main51};
 
 template <std::size_t N>
 void Esegui(const Esercizio (&tabella)[N], unsigned scelta) {

@@ -9,28 +9,16 @@
 #include <regex>
 #include <string>
 
+#include "tests/exercises/esegui.h"
 #include "tests/support/png_reader.h"
-#include "tests/support/run_program.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using esercizi_e2e::box_vuoto;
+using esercizi_e2e::conta;
+using esercizi_e2e::esegui;
 using test_support::RunResult;
-
-RunResult esegui(const std::string& tasti, const std::string& cartella = "") {
-    std::vector<std::pair<std::string, std::string>> env = {{"VELTA_HEADLESS", "1"}};
-    if (!cartella.empty()) env.emplace_back("VELTA_SNAPSHOTS", cartella);
-    return test_support::run_program(EXERCISES_PROGRAM, {}, tasti, env);
-}
-
-// The message boxes in the order shown: caption and text lines on standard error.
-std::size_t conta(const std::string& testo, const std::string& pezzo) {
-    std::size_t n = 0;
-    for (std::size_t at = 0; (at = testo.find(pezzo, at)) != std::string::npos; at += pezzo.size()) ++n;
-    return n;
-}
-
-const std::string box_vuoto = "WaitESC\n\n";
 
 struct Voce {
     const char* tasti;        // what the user types

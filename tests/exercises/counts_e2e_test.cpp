@@ -1,0 +1,275 @@
+// The arithmetic and combinatorics exercises end to end, headless: typed
+// numbers in, the closing box and the console checked byte for byte, and the
+// result rows of the snapshot compared with the same text written by a
+// turtle of this process on a fresh page (so a change of font changes both).
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "graphics/grwin.h"
+#include "library/Tarta.h"
+#include "library/velta7.h"
+#include "tests/exercises/esegui.h"
+#include "tests/support/png_reader.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using esercizi_e2e::conta;
+using esercizi_e2e::esegui;
+using test_support::Image;
+
+constexpr int larghezza = 800, altezza = 600;
+const std::string zero_divisore = "non calcolabile: divisione per zero";
+
+// A line of output: where its first text starts, and the texts written there
+// one `<<` after another (a line break goes back to where its own text began).
+struct Scritta {
+    float x, y;
+    std::vector<std::string> pezzi;
+};
+
+// Text row k of the exercises, 20 units apart from y 220.
+Scritta riga(int k, std::vector<std::string> pezzi) { return {-320, 240.0f - 20 * k, std::move(pezzi)}; }
+
+struct Caso {
+    const char* tasti;               // menu, item, numbers; then the input ends
+    const char* box;                 // the closing box's text
+    std::string console;             // standard output, byte for byte
+    std::vector<Scritta> risultato;  // what the window must show
+    bool figura;                     // the exercise's figure stands where the result ends
+};
+
+// A light blue page as the main menu leaves it, on which this process's own
+// turtle writes what an exercise should have written.
+class Pagina {
+public:
+    Pagina() {
+        t_.TempoPasso(0);
+        t_.Hide();
+    }
+
+    // The page after writing `scritte`.
+    Image scrivi(const std::vector<Scritta>& scritte) {
+        t_.ClearScreen(Azzurro);
+        for (const Scritta& s : scritte) {
+            t_.Su();
+            t_.Vai(s.x, s.y);
+            t_.Giu();
+            for (const std::string& p : s.pezzi) t_ << p;
+        }
+        return foto();
+    }
+
+    // Marks in `maschera` the pixels that the turtle's figure covers where
+    // the turtle stands now.
+    void figura(std::vector<bool>& maschera) {
+        const Image senza = foto();
+        t_.Show();
+        const Image con = foto();
+        t_.Hide();
+        for (std::size_t i = 0; i < con.pixels.size(); ++i)
+            if (con.pixels[i] != senza.pixels[i]) maschera[i] = true;
+    }
+
+    // Stands where the sub-menu's read of `voce` leaves the menu turtle.
+    void come_il_menu(const std::string& voce) {
+        t_.ClearScreen(Azzurro);
+        t_.Su();
+        t_.Vai(20, 220);
+        t_ << voce << " ";
+    }
+
+private:
+    static Image foto() {
+        Image im;
+        im.width = larghezza;
+        im.height = altezza;
+        im.pixels.resize(static_cast<std::size_t>(larghezza) * altezza);
+        std::vector<int> riga(larghezza);
+        for (int y = 0; y < altezza; ++y) {
+            GR_getpixels(0, y, larghezza, riga.data());
+            for (int x = 0; x < larghezza; ++x)
+                im.pixels[static_cast<std::size_t>(y) * larghezza + x] = static_cast<std::uint32_t>(riga[x]);
+        }
+        return im;
+    }
+
+    Tartaruga t_{larghezza, altezza};
+};
+
+// The item typed at the sub-menu: the second line of the keys.
+std::string voce(const std::string& tasti) {
+    const std::size_t a = tasti.find('\n') + 1;
+    return tasti.substr(a, tasti.find('\n', a) - a);
+}
+
+// Compares the snapshot with the reference inside the box that the
+// reference's text covers, widened by two characters to the right so that a
+// stray character after the result shows; masked pixels are skipped.
+void confronta(const Image& foto, const Image& atteso, const std::vector<bool>& maschera) {
+    const std::uint32_t sfondo = static_cast<std::uint32_t>(static_cast<int>(Azzurro));
+    int x0 = larghezza, x1 = -1, y0 = altezza, y1 = -1;
+    for (int y = 0; y < altezza; ++y)
+        for (int x = 0; x < larghezza; ++x)
+            if (atteso.at(x, y) != sfondo) {
+                x0 = std::min(x0, x);
+                x1 = std::max(x1, x);
+                y0 = std::min(y0, y);
+                y1 = std::max(y1, y);
+            }
+    ASSERT_GE(x1, 0) << "the reference wrote nothing";
+    x1 = std::min(larghezza - 1, x1 + textwidth("00"));
+    int diversi = 0, primo_x = -1, primo_y = -1;
+    for (int y = y0; y <= y1; ++y)
+        for (int x = 0; x <= x1; ++x)
+            if (!maschera[static_cast<std::size_t>(y) * larghezza + x] && foto.at(x, y) != atteso.at(x, y)) {
+                if (diversi++ == 0) primo_x = x, primo_y = y;
+            }
+    EXPECT_EQ(diversi, 0) << "pixels differ from the expected text, the first at (" << primo_x << ", " << primo_y
+                          << ") in the box x 0.." << x1 << ", y " << y0 << ".." << y1;
+}
+
+void verifica(Pagina& pagina, const Caso& c, int numero) {
+    SCOPED_TRACE(c.tasti);
+    const fs::path cartella =
+        fs::temp_directory_path() / ("exercises-counts-" + std::to_string(getpid()) + "-" + std::to_string(numero));
+    fs::remove_all(cartella);
+    const test_support::RunResult r = esegui(c.tasti, cartella.string());
+
+    EXPECT_EQ(r.exit_code, 0) << r.err;
+    const std::string box = std::string("WaitESC\n") + c.box + "\n";
+    EXPECT_EQ(conta(r.err, "WaitESC\n"), 1u) << r.err;
+    EXPECT_NE(r.err.find(box), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("ERRORI E WARNING"), std::string::npos) << r.err;
+    EXPECT_EQ(r.out, c.console);
+
+    const Image foto = test_support::read_png((cartella / "001.png").string());
+    fs::remove_all(cartella);
+    if (c.risultato.empty()) return;
+    ASSERT_EQ(foto.width, larghezza);
+    ASSERT_EQ(foto.height, altezza);
+    std::vector<bool> maschera(foto.pixels.size(), false);
+    pagina.come_il_menu(voce(c.tasti));
+    pagina.figura(maschera);
+    const Image atteso = pagina.scrivi(c.risultato);
+    if (c.figura) pagina.figura(maschera);
+    confronta(foto, atteso, maschera);
+}
+
+void verifica_tutti(const std::vector<Caso>& casi) {
+    Pagina pagina;
+    int numero = 0;
+    for (const Caso& c : casi) verifica(pagina, c, ++numero);
+}
+
+const char* const somma_intervallo = "La somma dei numeri che vanno a partire dal primo fino al secondo e' ";
+const char* const moltiplicazione = "La moltiplicazione tra i due numeri inseriti e' = ";
+const char* const sottrazione = "La sottrazione tra i due numeri e'";
+const char* const divisione = "La divisione tra i due numeri inseriti e' ";
+const char* const binario = "Il numero convertito in binario e': ";
+
+Scritta combinazioni(const char* n, const char* k, const std::string& risultato) {
+    return riga(3, {"Il numero di combinazione semplici di ", n, " elementi di \n\nclasse ", k, " sono: ", risultato});
+}
+
+}  // namespace
+
+TEST(CountsEndToEnd, ArithmeticItemsWriteTheirResult) {
+    verifica_tutti({
+        {"2\n1\n6\n", "", "", {riga(2, {binario, "011"})}, false},
+        {"2\n1\n1\n", "", "", {riga(2, {binario, "1"})}, false},
+        {"2\n1\n0\n", "", "", {riga(2, {binario, "0"})}, false},
+        // Negative: the magnitude's digits, then the sign, to be read from the right.
+        {"2\n1\n-6\n", "", "", {riga(2, {binario, "011-"})}, false},
+        {"2\n1\n-2147483648\n", "", "", {riga(2, {binario, "00000000000000000000000000000001-"})}, false},
+        {"2\n1\n2147483647\n", "", "", {riga(2, {binario, "1111111111111111111111111111111"})}, false},
+
+        {"2\n2\n3\n5\n", "", "", {riga(3, {somma_intervallo, "12"})}, false},
+        {"2\n2\n5\n3\n", "", "", {riga(3, {somma_intervallo, "0"})}, false},
+        {"2\n2\n-2\n2\n", "", "", {riga(3, {somma_intervallo, "0"})}, false},
+        {"2\n2\n2147483645\n2147483647\n", "", "", {riga(3, {somma_intervallo, "2147483642"})}, false},
+        {"2\n2\n-2147483648\n2147483647\n", "", "", {riga(3, {somma_intervallo, "-2147483648"})}, false},
+
+        {"2\n3\n0\n", "", "", {riga(2, {"Il numero che hai inserito e' pari"})}, false},
+        {"2\n3\n-4\n", "", "", {riga(2, {"Il numero che hai inserito e' pari"})}, false},
+        {"2\n3\n-3\n", "", "", {riga(2, {"Il numero che hai inserito e' dispari"})}, false},
+
+        {"2\n4\n4\n3\n", "", "", {riga(3, {moltiplicazione, "12"})}, false},
+        {"2\n4\n4\n0\n", "", "", {riga(3, {moltiplicazione, "0"})}, false},
+        {"2\n4\n4\n-3\n", "", "", {riga(3, {moltiplicazione, "-12"})}, false},
+        {"2\n4\n65536\n65536\n", "", "", {riga(3, {moltiplicazione, "0"})}, false},
+        {"2\n4\n3\n-2147483648\n", "", "", {riga(3, {moltiplicazione, "-2147483648"})}, false},
+
+        {"2\n5\n2147483647\n1\n", "", "", {riga(3, {"La somma tra i due numeri e' ", "-2147483648"})}, false},
+
+        {"2\n6\n3\n5\n", "", "", {riga(2, {sottrazione, "-2"})}, false},
+        {"2\n6\n-2147483648\n1\n", "", "", {riga(2, {sottrazione, "2147483647"})}, false},
+
+        {"2\n7\n7\n2\n", "", "", {riga(3, {divisione, "3.5"})}, false},
+        {"2\n7\n-7\n2\n", "", "", {riga(3, {divisione, "-3.5"})}, false},
+        {"2\n7\n1\n3\n", "", "", {riga(3, {divisione, "0.333333"})}, false},
+        {"2\n7\n-2147483648\n-1\n", "", "", {riga(3, {divisione, "2.14748e+09"})}, false},
+        {"2\n7\n5\n0\n", "", "", {riga(3, {divisione, zero_divisore})}, false},
+
+        {"2\n8\n3\n-4\n", "", "",
+         {riga(4, {"La coordinata del centro di x e': ", "-1.5"}), riga(5, {"La coordinata del centro di y e': ", "2"})},
+         false},
+        {"2\n8\n-2147483648\n0\n", "", "",
+         {riga(4, {"La coordinata del centro di x e': ", "1.07374e+09"}),
+          riga(5, {"La coordinata del centro di y e': ", "0"})},
+         false},
+    });
+}
+
+TEST(CountsEndToEnd, CombinatoricsItemsWriteTheirCount) {
+    const std::string ripetizioni = "Le permutazioni con ripetizioni di 4 elementi sono uguali a ";
+    verifica_tutti({
+        {"5\n1\n5\n2\n", "Arrivederla", "",
+         {riga(3, {"Il numero delle disposizioni semplici di 5elementi di classe 2 e': 20"})}, false},
+        {"5\n1\n-2147483648\n2\n", "Arrivederla", "",
+         {riga(3, {"Il numero delle disposizioni semplici di -2147483648elementi di classe 2 e': -2147483648"})}, false},
+
+        {"5\n2\n2\n10\n", "", "", {riga(3, {"Il numero delle disposizioni con ripetizioni di 2 elementi di classe 10 e' :1024"})},
+         false},
+        {"5\n2\n2\n0\n", "", "", {riga(3, {"Il numero delle disposizioni con ripetizioni di 2 elementi di classe 0 e' :1"})},
+         false},
+        {"5\n2\n3\n2147483647\n", "", "",
+         {riga(3, {"Il numero delle disposizioni con ripetizioni di 3 elementi di classe 2147483647 e' :-1431655765"})},
+         false},
+
+        {"5\n3\n0\n", "", "", {riga(2, {"Il numero di permutazioni semplici e' 1"})}, false},
+        {"5\n3\n-3\n", "", "", {riga(2, {"Il numero di permutazioni semplici e' 1"})}, false},
+        {"5\n3\n12\n", "", "", {riga(2, {"Il numero di permutazioni semplici e' 479001600"})}, false},
+        {"5\n3\n13\n", "", "", {riga(2, {"Il numero di permutazioni semplici e' 1932053504"})}, false},
+        {"5\n3\n2147483647\n", "", "", {riga(2, {"Il numero di permutazioni semplici e' 0"})}, false},
+
+        {"5\n4\n5\n2\n", "", "", {combinazioni("5", "2", "10")}, false},
+        {"5\n4\n10\n5\n", "", "", {combinazioni("10", "5", "252")}, false},
+        {"5\n4\n5\n34\n", "", "", {combinazioni("5", "34", zero_divisore)}, false},
+
+        {"5\n5\n5\n2\n", "", "", {riga(3, {"Il coefficiente binomiale di 5 sopra 2 \x8a: 10"})}, true},
+        {"5\n5\n3\n5\n", "", "", {riga(3, {"Il coefficiente binomiale di 3 sopra 5 \x8a: 0"})}, true},
+        {"5\n5\n34\n0\n", "", "", {riga(3, {"Il coefficiente binomiale di 34 sopra 0 \x8a: " + zero_divisore})}, true},
+
+        // The counts come from the console, several on a line or one a line;
+        // the window shows only the prompts.
+        {"5\n6\n4\n2 2 0", "", ripetizioni + "6",
+         {riga(2, {"Inserisci il numero di ripetizioni di ogni elemento \nin sequenza e quando hai finito digita 0"}),
+          riga(3, {})},
+         true},
+        {"5\n6\n4\n2\n2\n0", "", ripetizioni + "6", {}, false},
+        {"5\n6\n4\n2 x\n", "", ripetizioni + "12", {}, false},
+        {"5\n6\n4\n2", "", ripetizioni + "12", {}, false},
+        {"5\n6\n4\n34 0", "", ripetizioni + zero_divisore, {}, false},
+
+        {"5\n7\n1\n", "", "", {{-320, 190, {"Il numero di permutazioni circolari con 1 elementi \x8a 1"}}}, true},
+        {"5\n7\n5\n", "", "", {{-320, 190, {"Il numero di permutazioni circolari con 5 elementi \x8a 24"}}}, true},
+        {"5\n7\n-2147483648\n", "", "",
+         {{-320, 190, {"Il numero di permutazioni circolari con -2147483648 elementi \x8a 0"}}}, true},
+    });
+}
