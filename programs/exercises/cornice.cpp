@@ -30,15 +30,15 @@ int ChiediVettore(Tartaruga& t, VettoreInt& v) {
     Riga(t, 1);
     const int n = Chiedi(t, grandezza_vettore);
     v.Dimensione(n);
-    Riempi(v, n);
+    RiempiACaso(v, n);
     return n;
 }
 
-void Riempi(VettoreInt& v, int n) {
+void RiempiACaso(VettoreInt& v, int n) {
     for (int i = 0; i < n; ++i) v[i] = std::rand() % 100;
 }
 
-void Riempi(MatriceInt& m, int righe, int colonne) {
+void RiempiACaso(MatriceInt& m, int righe, int colonne) {
     for (int i = 0; i < righe; ++i)
         for (int j = 0; j < colonne; ++j) m[i][j] = std::rand() % 100;
 }

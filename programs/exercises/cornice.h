@@ -16,8 +16,8 @@ extern const char* const grandezza_vettore;
 // Row 1: asks for the vector's size, sizes it and fills it at random; the size.
 int ChiediVettore(Tartaruga& t, VettoreInt& v);
 // rand() % 100 into the first n cells, in index order.
-void Riempi(VettoreInt& v, int n);
-void Riempi(MatriceInt& m, int righe, int colonne);
+void RiempiACaso(VettoreInt& v, int n);
+void RiempiACaso(MatriceInt& m, int righe, int colonne);
 // The first n values, each followed by three blanks.
 void Elenca(Tartaruga& t, VettoreInt& v, int n);
 

@@ -35,6 +35,25 @@ void main44();  // mean of a matrix
 void main46();  // positive and negative elements
 void main47();  // odd elements
 
+// ---- Turtle drawings (disegni.cpp) -----------------------------------------------
+void main11();  // polygon of n sides read from the user
+void main13();  // square with a square at each corner
+void main15();  // warning sign: sides 50 and 100, 120-degree turns
+void main16();  // circle of 360 unit steps
+void main17();  // seven-pointed star
+void main18();  // 21-pointed star
+void main19();  // band of 20 motifs
+void main20();  // 24 squares, each turned 3 degrees
+void main21();  // rosette
+void main22();  // staircase of 42 steps
+void main26();  // bar chart of a shuffled vector, then sorted
+void main35();  // ten stars at random places
+void main36();  // triangle with triangles at its corners
+void main37();  // closed figure of small and large squares
+void main39();  // 13 turning, shrinking squares
+void main45();  // square and the same square turned 45 degrees
+void main52();  // square spiral
+
 // ---- Routines of the vector and matrix exercises (vettori.cpp, matrici.cpp) ------
 void RiordinaVettore(VettoreInt& v, int n);                       // ascending, neighbour exchanges
 int TrovaPosMax(VettoreInt& v, int n);                            // first index of the largest

@@ -22,7 +22,7 @@ void main30() {
     int r, c;
     ChiediDimensioni(t, "Inserisci il numero di righe ", "Inserisci il numero di colone ", r, c);
     m.Dimensioni(r, c);
-    Riempi(m, r, c);
+    RiempiACaso(m, r, c);
     std::cout << m << "\n\n" << std::flush;
     t << "Gli elementi di questa matrice sono " << Prodotto(r, c);
     WaitESC();
@@ -36,7 +36,7 @@ void main31() {
     int r, c;
     ChiediDimensioni(t, "Inserisci il numero di righe ", "Inserisci il numero di colone ", r, c);
     if (r == c) m.Dimensioni(r, c);
-    Riempi(m, r, c);
+    RiempiACaso(m, r, c);
     std::cout << m << "\n\n" << std::flush;
     t << "Gli elementi di questa matrice sono " << Prodotto(r, c);
     Diagonale(m, r);

@@ -13,7 +13,7 @@ void main1() {
     t.Vai(-300, 220);
     const int n = Chiedi(t, grandezza_vettore);
     v.Dimensione(n);
-    Riempi(v, n);
+    RiempiACaso(v, n);
     t.Vai(-300, 150);
     t << "Vettore disordinato\n\n";
     Elenca(t, v, n);
@@ -34,7 +34,7 @@ void main2() {
     t.Giu();
     const int n = Chiedi(t, grandezza_vettore);
     v.Dimensione(n);
-    Riempi(v, n);
+    RiempiACaso(v, n);
     t.Su();
     t.Vai(-300, 150);
     t.Giu();
@@ -55,7 +55,7 @@ void main3() {
     const int n = Chiedi(t, grandezza_vettore);
     Riga(t, 2);
     v.Dimensione(n);
-    Riempi(v, n);
+    RiempiACaso(v, n);
     Elenca(t, v, n);
     Riga(t, 3);
     t << "La media all'interno del vettore \x8a:";
@@ -123,8 +123,8 @@ void main7() {
     t << "I due vettori sono:";
     a.Dimensione(n);
     b.Dimensione(n);
-    Riempi(a, n);
-    Riempi(b, n);
+    RiempiACaso(a, n);
+    RiempiACaso(b, n);
     Riga(t, 3);
     Elenca(t, a, n);
     Riga(t, 4);

@@ -11,7 +11,7 @@ void Diagonale(MatriceInt& m, int n) {
 }
 
 void RiempiMatrice(MatriceInt& m, int r, int c) {
-    Riempi(m, r, c);
+    RiempiACaso(m, r, c);
     std::cout << m << '\n' << std::flush;
 }
 

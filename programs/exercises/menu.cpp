@@ -102,8 +102,8 @@ const char* const testo_menu5 =
 const Esercizio esercizi_menu1[] = {main1,  main2,  main3,  main4,  main5,  main6,  main7, main25,
                                     main30, main31, main38, main42, main44, main46, main47};
 const Esercizio esercizi_menu2[] = {main8, main9, main10, main23, main24, main27, main28, main29};
-const Esercizio esercizi_menu3[] = {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                                    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+const Esercizio esercizi_menu3[] = {main11, main13, main15, main16, main17, main18, main19, main20, main21,
+                                    main22, main26, main35, main36, main37, main39, main45, main52};
 const Esercizio esercizi_menu4[] = {nullptr, nullptr, nullptr, nullptr};
 const Esercizio esercizi_menu5[] = {main32, main33, main34, main48, main49, main50, main51};
 
