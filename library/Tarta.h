@@ -20,3 +20,7 @@
 // ---- The turtle -------------------------------------------------------------------------
 // Tartaruga: motion, pen, points, fills, queries, text output, line input; endl.
 #include "library/Tarta/Tartaruga.h"
+
+// ---- Push buttons --------------------------------------------------------------------------
+// Bottone, and putimage/getimage for rectangles of pixels.
+#include "library/Tarta/Bottone.h"

@@ -1,0 +1,315 @@
+// Push buttons: their size and labels, their look in each state, the
+// background they save and put back, the figures around their drawings, the
+// mouse tests, and the buttons that do not fit on the screen.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "tests/turtle/sonda.h"
+
+struct SondaBottone {
+    static int x1(const Bottone& b) { return b.x1; }
+    static int y1(const Bottone& b) { return b.y1; }
+    static int x2(const Bottone& b) { return b.x2; }
+    static int y2(const Bottone& b) { return b.y2; }
+    static int nEtichette(const Bottone& b) { return b.nEtichette; }
+    static int dueEtichette(const Bottone& b) { return b.dueEtichette; }
+    static int dxTesto(const Bottone& b) { return b.dxTesto; }
+    static int dyTesto(const Bottone& b) { return b.dyTesto; }
+    static int id(const Bottone& b) { return b.id; }
+    static int coloreTesto(const Bottone& b) { return b.coloreTesto; }
+    static std::string etichetta(const Bottone& b) { return b.etichetta ? b.etichetta : "(none)"; }
+};
+
+using namespace prova;
+
+namespace {
+
+static_assert(!std::is_copy_constructible<Bottone>::value, "a button owns its pixels and is never copied");
+static_assert(!std::is_copy_assignable<Bottone>::value, "a button owns its pixels and is never assigned");
+
+// The top-left corner used below: logical (-300, 200) is pixel (99, 99) in a new 800 x 600 window.
+constexpr float xb = -300, yb = 200;
+constexpr int px1 = 99, py1 = 99;
+
+int larghezza(const char* s) { return textwidth(s); }
+int altezza() { return textheight("X"); }
+
+// The pixels of a box, column by column.
+std::vector<int> pixel_di(int x0, int y0, int x1, int y1) {
+    std::vector<int> p;
+    for (int x = x0; x <= x1; ++x)
+        for (int y = y0; y <= y1; ++y) p.push_back(getpixel(x, y));
+    return p;
+}
+
+// A background of many colours over the box, so that every pixel put back is checked.
+void dipingi_motivo(int x0, int y0, int x1, int y1) {
+    for (int x = x0; x <= x1; ++x)
+        for (int y = y0; y <= y1; ++y) putpixel(x, y, RGB(static_cast<char>(x * 7), static_cast<char>(y * 13), static_cast<char>(x + y)));
+}
+
+void muovi_mouse(platform::MouseKind tipo, int x, int y) {
+    platform::post_mouse(grwin::hWnd, tipo, x, y);
+    GR_delay(1);
+}
+
+TEST(Bottone, MadeBeforeAnyTurtleOpensAnEightHundredBySixHundredWindow) {
+    ASSERT_EQ(Grafica::IstanzeGrafiche, 0);
+    {
+        Bottone b(0, 0, Blu, "OK", 0, 0);
+        EXPECT_EQ(Grafica::IstanzeGrafiche, 1);
+        EXPECT_EQ(getmaxx(), 799);
+        EXPECT_EQ(getmaxy(), 599);
+        Bottone c(50, 50, Rosso, nullptr, 0, 0);
+        EXPECT_EQ(SondaBottone::id(c), SondaBottone::id(b) + 1);
+        EXPECT_EQ(Bottone::cntID, SondaBottone::id(c));
+    }
+    EXPECT_EQ(Grafica::IstanzeGrafiche, 0);
+}
+
+TEST(Bottone, SizeAndLabelsFollowTheText) {
+    Tartaruga t(800, 600);
+    struct Caso {
+        const char* testo;
+        float w, h;                // sizes asked for
+        int dx, dy;                // x2 - x1 and y2 - y1 expected
+        int etichette, due;        // nEtichette, dueEtichette
+        const char* prima;         // the label drawn in state 0
+        int colore;                // the label colour
+    };
+    const int h = altezza(), h25 = static_cast<int>(2.5f * h);
+    const int bianco = packed(Bianco);
+    // A run of digits far past the int range saturates; the prefix is still @C and two digits.
+    const std::string zeri(29, '0'), lunga = "@C1" + zeri + " x", resto = zeri.substr(1) + " x";
+    const Caso casi[] = {
+        {"OK", 0, 0, larghezza("OK") + 20, h25, 1, 0, "OK", bianco},
+        {nullptr, 0, 0, 32, 32, 1, 0, "(none)", bianco},
+        {"", 3, -3, 32, 32, 1, 0, "(none)", bianco},
+        {"OK", 100, 40, 100, 40, 1, 0, "OK", bianco},
+        {"OK", -100, -40, 100, 40, 1, 0, "OK", bianco},
+        {"Si\nNo", 0, 0, larghezza("Si") + 20, h25, 2, 0, "Si", bianco},
+        {"Si\nNo\n", 0, 0, larghezza("Si") + 20, h25, 2, 1, "Si", bianco},
+        {"a\nbbbbbb\nc", 0, 0, larghezza("bbbbbb") + 20, h25, 3, 0, "a", bianco},
+        {"a\nb\nc\n", 0, 0, larghezza("a") + 20, h25, 3, 0, "a", bianco},
+        {"\n", 0, 0, 20, h25, 1, 0, "", bianco},
+        {"@C5 parola", 0, 0, larghezza("@C5 parola") + 20, h25, 1, 0, "parola", 5},
+        {"@C12parola", 0, 0, larghezza("@C12parola") + 20, h25, 1, 0, "parola", 12},
+        {"@C123", 0, 0, larghezza("@C123") + 20, h25, 1, 0, "3", 123},
+        {lunga.c_str(), 0, 0, larghezza(lunga.c_str()) + 20, h25, 1, 0, resto.c_str(), 0xFFFFFF},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.testo ? c.testo : "null");
+        Bottone b(xb, yb, Blu, c.testo, c.w, c.h);
+        EXPECT_EQ(SondaBottone::x1(b), px1);
+        EXPECT_EQ(SondaBottone::y1(b), py1);
+        EXPECT_EQ(SondaBottone::x2(b) - SondaBottone::x1(b), c.dx);
+        EXPECT_EQ(SondaBottone::y2(b) - SondaBottone::y1(b), c.dy);
+        EXPECT_EQ(SondaBottone::nEtichette(b), c.etichette);
+        EXPECT_EQ(SondaBottone::dueEtichette(b), c.due);
+        EXPECT_EQ(SondaBottone::etichetta(b), c.prima);
+        EXPECT_EQ(SondaBottone::coloreTesto(b) & 0xFFFFFF, c.colore);
+        EXPECT_EQ(SondaBottone::dyTesto(b), (c.dy - h) / 2 + 1);
+        if (c.testo && *c.testo) {
+            const int dx = (c.dx - larghezza(c.prima)) / 2;
+            EXPECT_EQ(SondaBottone::dxTesto(b), dx > 0 ? dx : 4);
+        }
+        EXPECT_EQ(b.Stato(), 0);
+    }
+}
+
+TEST(Bottone, SizesFollowTheScale) {
+    Tartaruga t(800, 600);
+    Grafica::FinestraVisibile(-10, 10, 10, -10);  // 39.95 pixels per unit in x, 29.95 in y
+    {
+        Bottone b(-5, 5, Blu, "OK", 2, 2);
+        EXPECT_EQ(SondaBottone::x1(b), static_cast<int>(-5 * Grafica::ScalX + Grafica::CentrX));
+        EXPECT_EQ(SondaBottone::x2(b) - SondaBottone::x1(b), 79);
+        EXPECT_EQ(SondaBottone::y2(b) - SondaBottone::y1(b), 59);
+    }
+    Grafica::CentrX = 399.5f;
+    Grafica::CentrY = 299.5f;
+    Grafica::ScalX = Grafica::ScalY = 1;
+}
+
+// The look of a button with a red face at (99, 99), 100 x 40.
+class BottoneAspetto : public ::testing::Test {
+protected:
+    void SetUp() override { t.TempoPasso(0); }
+    static int conta(int c) { return conta_pixel(px1, py1, px1 + 100, py1 + 40, c); }
+    Tartaruga t{800, 600};
+};
+
+TEST_F(BottoneAspetto, FaceOutlineBevelsAndShadowedLabel) {
+    Bottone b(xb, yb, Rosso, "@C99 Vai", 100, 40);  // label in (99, 0, 0)
+    EXPECT_EQ(getpixel(px1 + 1, py1 + 1), packed(Rosso));
+    EXPECT_EQ(getpixel(px1 + 97, py1 + 37), packed(Rosso));
+    for (int x : {px1, px1 + 50, px1 + 100}) {
+        EXPECT_EQ(getpixel(x, py1), packed(GrigioChiaro));
+        EXPECT_EQ(getpixel(x, py1 + 40), packed(GrigioChiaro));
+    }
+    EXPECT_EQ(getpixel(px1 + 50, py1 + 2), packed(Bianco));
+    EXPECT_EQ(getpixel(px1 + 2, py1 + 20), packed(Bianco));
+    EXPECT_EQ(getpixel(px1 + 50, py1 + 38), packed(GrigioScuro));
+    EXPECT_EQ(getpixel(px1 + 98, py1 + 20), packed(GrigioScuro));
+    EXPECT_EQ(SondaBottone::etichetta(b), "Vai");
+    EXPECT_GT(conta(99), 10);
+    EXPECT_GT(conta(packed(Nero)), 10);
+    // The label lies where its offsets put it: nothing of it left of x1 + dxTesto.
+    const int sx = px1 + SondaBottone::dxTesto(b);
+    EXPECT_EQ(conta_pixel(px1 + 3, py1 + 3, sx - 1, py1 + 37, 99), 0);
+    EXPECT_GT(conta_pixel(sx, py1 + 3, px1 + 97, py1 + 37, 99), 0);
+}
+
+TEST_F(BottoneAspetto, StatesSelectLabelsAndTheBrighterFace) {
+    struct Caso {
+        const char* testo;
+        unsigned n;
+        int stato;
+        const char* etichetta;
+        bool piu_chiara;  // drawn with the brighter face
+    };
+    const Caso casi[] = {
+        {"Si\nNo", 1, 1, "No", true},    {"Si\nNo", 3, 1, "No", true},    {"Si\nNo", 2, 0, "Si", false},
+        {"Si\nNo\n", 1, 1, "No", false}, {"a\nb\nc", 1, 1, "b", false},   {"a\nb\nc", 2, 2, "c", false},
+        {"a\nb\nc", 5, 2, "c", false},   {"Uno", 7, 0, "Uno", false},     {nullptr, 4, 0, "(none)", false},
+    };
+    const int chiara = packed(Rosso + Grigio);
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(::testing::Message() << (c.testo ? c.testo : "null") << " state " << c.n);
+        Bottone b(xb, yb, Rosso, c.testo, 100, 40);
+        b.Stato(c.n);
+        EXPECT_EQ(b.Stato(), c.stato);
+        EXPECT_EQ(SondaBottone::etichetta(b), c.etichetta);
+        EXPECT_EQ(getpixel(px1 + 1, py1 + 1), c.piu_chiara ? chiara : packed(Rosso));
+        // The changed look outlines in the face colour.
+        EXPECT_EQ(getpixel(px1 + 50, py1), c.piu_chiara ? packed(Rosso) : packed(GrigioChiaro));
+        b.Stato(0);
+        EXPECT_EQ(getpixel(px1 + 1, py1 + 1), packed(Rosso));
+    }
+}
+
+TEST_F(BottoneAspetto, ATransparentFaceShowsTheSavedBackground) {
+    dipingi_motivo(px1, py1, px1 + 100, py1 + 40);
+    const int sotto = getpixel(px1 + 1, py1 + 1);
+    Bottone b(xb, yb, Trasparente, "Si\nNo", 100, 40);
+    EXPECT_EQ(getpixel(px1 + 1, py1 + 1), sotto);
+    b.Stato(1);
+    EXPECT_EQ(getpixel(px1 + 1, py1 + 1), sotto);
+}
+
+TEST_F(BottoneAspetto, DestructionRestoresThePatternExactlyAndTheTextStyle) {
+    dipingi_motivo(px1 - 5, py1 - 5, px1 + 105, py1 + 45);
+    const std::vector<int> prima = pixel_di(px1 - 5, py1 - 5, px1 + 105, py1 + 45);
+    {
+        Bottone b(xb, yb, Rosso, "Si\nNo", 100, 40);
+        b.Stato(1);
+        settextstyle(3, 1, 5);
+    }
+    EXPECT_EQ(pixel_di(px1 - 5, py1 - 5, px1 + 105, py1 + 45), prima);
+    textsettingstype stile{};
+    gettextsettings(&stile);
+    EXPECT_EQ(stile.font, 1);
+    EXPECT_EQ(stile.direction, 0);
+    EXPECT_EQ(stile.charsize, 1);
+}
+
+TEST_F(BottoneAspetto, ATurtleFigureOverTheButtonSurvivesItsDrawingAndRemoval) {
+    t.Su();
+    t.Salta(xb + 20, yb - 10);  // the figure covers pixels 112..127 x 94..109
+    const int fx = SondaTarta::xSinistra(SondaTarta::figura(t)), fy = SondaTarta::yAlto(SondaTarta::figura(t));
+    const std::vector<int> con_figura = pixel_di(fx, fy, fx + 15, fy + 15);
+    t.Hide();
+    const std::vector<int> senza = pixel_di(fx, fy, fx + 15, fy + 15);
+    t.Show();
+    {
+        Bottone b(xb, yb, Rosso, "Vai", 100, 40);
+        EXPECT_TRUE(SondaTarta::figura(t).Visibile());
+        const std::vector<int> sopra = pixel_di(fx, fy, fx + 15, fy + 15);
+        t.Hide();
+        const std::vector<int> bottone = pixel_di(fx, fy, fx + 15, fy + 15);
+        t.Show();
+        for (std::size_t i = 0; i < sopra.size(); ++i) {
+            SCOPED_TRACE(i);
+            // The figure's own pixels are drawn over the button, the others show the button.
+            EXPECT_EQ(sopra[i], con_figura[i] != senza[i] ? con_figura[i] : bottone[i]);
+        }
+        EXPECT_EQ(getpixel(px1 + 60, py1 + 39), packed(Rosso));
+    }
+    EXPECT_EQ(pixel_di(fx, fy, fx + 15, fy + 15), con_figura);
+    // The figure saved the restored background, not the button.
+    t.Salta(0, 0);
+    EXPECT_EQ(conta_pixel(fx, fy, fx + 15, fy + 15, grigio), 256);
+}
+
+TEST(BottoneMouse, OnTheButtonIsInclusiveOfEveryEdgeAndWaitsOnlyThere) {
+    Bottone b(xb, yb, Blu, "OK", 100, 40);  // pixels 99..199 x 99..139
+    const struct { int x, y; bool sopra; } casi[] = {
+        {99, 99, true},   {199, 139, true},  {99, 139, true},  {199, 99, true},  {150, 120, true},
+        {98, 120, false}, {200, 120, false}, {150, 98, false}, {150, 140, false}, {0, 0, false},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(::testing::Message() << c.x << ", " << c.y);
+        muovi_mouse(platform::MouseKind::Move, c.x, c.y);
+        std::uint64_t t0 = adesso();
+        EXPECT_EQ(b.MouseSopra(), c.sopra);
+        EXPECT_EQ(adesso() - t0, c.sopra ? 100u : 0u);
+        t0 = adesso();
+        EXPECT_EQ(b.Premuto(), 0) << "no press is waiting";
+        EXPECT_EQ(adesso() - t0, c.sopra ? 100u : 0u);
+    }
+    EXPECT_EQ(b.PremutoeRilasciato(), 0);
+}
+
+TEST(BottoneMouse, APressIsAnsweredOnceAndOnlyByTheButtonUnderIt) {
+    Bottone a(xb, yb, Blu, "A", 100, 40), b(xb + 200, yb, Blu, "B", 100, 40);
+    muovi_mouse(platform::MouseKind::LeftDown, 350, 120);  // on b
+    EXPECT_EQ(a.Premuto(), 0);
+    EXPECT_TRUE(ismouseclick(0x201)) << "a press elsewhere is left for the other buttons";
+    EXPECT_EQ(b.Premuto(), 1);
+    EXPECT_EQ(b.Premuto(), 0) << "one press, one answer";
+    EXPECT_TRUE(b.MouseSopra());
+    // A press of another button is no press.
+    muovi_mouse(platform::MouseKind::RightDown, 350, 120);
+    EXPECT_EQ(b.Premuto(), 0);
+}
+
+TEST(BottoneSuono, ClickSetsAndNoClickClearsTheFlag) {
+    EXPECT_TRUE(Bottone::suono);
+    Bottone::NoClick();
+    EXPECT_FALSE(Bottone::suono);
+    Bottone::Click();
+    EXPECT_TRUE(Bottone::suono);
+}
+
+TEST(Immagine, PutAndGetWalkColumnsThenRows) {
+    Tartaruga t(800, 600);
+    const int pixel[6] = {1, 2, 3, 4, 5, 6};
+    putimage(10, 20, 11, 22, pixel);
+    EXPECT_EQ(getpixel(10, 20), 1);
+    EXPECT_EQ(getpixel(10, 22), 3);
+    EXPECT_EQ(getpixel(11, 20), 4);
+    EXPECT_EQ(getpixel(11, 22), 6);
+    int letti[6] = {};
+    getimage(10, 20, 11, 22, letti);
+    EXPECT_EQ(std::vector<int>(letti, letti + 6), std::vector<int>(pixel, pixel + 6));
+    // An empty rectangle touches neither the window nor the array.
+    int nessuno[1] = {-7};
+    getimage(11, 20, 10, 22, nessuno);
+    getimage(10, 22, 10, 20, nessuno);
+    putimage(11, 20, 10, 22, nessuno);
+    EXPECT_EQ(nessuno[0], -7);
+    EXPECT_EQ(getpixel(10, 20), 1);
+}
+
+TEST(BottoneDeathTest, AButtonPastTheRightEdgeEndsTheProgram) {
+    Tartaruga t(800, 600);
+    EXPECT_EXIT(Bottone(390, 0, Blu, "OK", 20, 20), [](int status) { return WIFEXITED(status); },
+                "Bottone fuori dai limiti dello schermo");
+}
+
+}  // namespace
