@@ -23,14 +23,6 @@ namespace {
 // The mouse slot of a left-button press.
 constexpr unsigned pressione_sinistra = 0x201;
 
-// Truncates an edge toward zero into `pixel`; false when the edge is not
-// finite or does not fit an int (such an edge lies off every screen).
-bool lato(double v, int& pixel) {
-    if (!(v > -2147483649.0 && v < 2147483648.0)) return false;
-    pixel = static_cast<int>(v);
-    return true;
-}
-
 }  // namespace
 
 Bottone::Bottone(float x, float y, ColoreRGB faccia, const char* t, float larghezza, float altezza)
@@ -69,8 +61,11 @@ Bottone::Bottone(float x, float y, ColoreRGB faccia, const char* t, float larghe
         if (hb <= 3) hb = 32;
     }
 
-    const bool dentro = lato(x * ScalX + CentrX, x1) && lato(CentrY - y * ScalY, y1) && lato(x1 + w, x2) &&
-                        lato(y1 + hb, y2) && x1 >= 0 && y1 >= 0 && x2 <= Larghezz && y2 <= Altezz;
+    // An edge that is not finite or does not fit an int lies off every screen.
+    using tarta::tronca_se_intero;
+    const bool dentro = tronca_se_intero(x * ScalX + CentrX, x1) && tronca_se_intero(CentrY - y * ScalY, y1) &&
+                        tronca_se_intero(x1 + w, x2) && tronca_se_intero(y1 + hb, y2) && x1 >= 0 && y1 >= 0 &&
+                        x2 <= Larghezz && y2 <= Altezz;
     if (!dentro) {
         velta7::componi_inizio(BuffStr400, "E Bottone fuori dai limiti dello schermo");
         ERRORE::Ins(BuffStr400);

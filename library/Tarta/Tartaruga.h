@@ -122,6 +122,13 @@ public:
     // colour, over the current frame; Trasparente leaves a part out.
     void Griglia(ColoreRGB assi, ColoreRGB griglia);
 
+    // ---- Function plots ----
+    // The grid, then the curve of f in the curve colour, sampled once per
+    // pixel column across the window, in one animated step. A segment is
+    // drawn when both its ends lie in the pixel rows -500 to 999; where f is
+    // not a number the curve breaks.
+    void GraficoFunzione(double (*f)(double), ColoreRGB curva, ColoreRGB assi, ColoreRGB griglia);
+
     // ---- Text output (one animated step per character) ----
     // Writes at the turtle, "@C<digits>" changing the colour, "\n" going down a line.
     Tartaruga& Scrivi(const char* testo);
@@ -168,6 +175,11 @@ private:
     void traccia(bool conLinea, int x0, int y0);
     template <class T>
     Tartaruga& leggi_numero(T& valore);
+    // The grid and the curve of f; `banda` tells from the row y of a sample
+    // and the truncated row of the one before whether their segment is drawn.
+    template <class Funzione>
+    void grafico(Funzione& f, bool (*banda)(double y, int yPrec), ColoreRGB curva, ColoreRGB assi,
+                 ColoreRGB griglia);
 
     int id = 0;
     int ritardoPasso = 40;

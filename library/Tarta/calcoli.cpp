@@ -184,4 +184,11 @@ bool converti_riga(const char* riga, float& valore) {
     return ok;
 }
 
+bool tronca_se_intero(double v, int& intero) {
+    // Every double strictly between these two truncates to an int; NaN fails both.
+    if (!(v > INT_MIN - 1.0 && v < INT_MAX + 1.0)) return false;
+    intero = static_cast<int>(v);
+    return true;
+}
+
 }  // namespace tarta

@@ -85,4 +85,9 @@ bool converti_riga(const char* riga, long& valore);
 bool converti_riga(const char* riga, double& valore);
 bool converti_riga(const char* riga, float& valore);
 
+// ---- Values that must fit an int ------------------------------------------------
+// Truncates toward zero into `intero`; false (leaving it as it was) when v is
+// NaN, infinite or outside the int range.
+bool tronca_se_intero(double v, int& intero);
+
 }  // namespace tarta

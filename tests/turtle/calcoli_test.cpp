@@ -296,3 +296,21 @@ TEST(RitagliaSegmento, OrdinaryLinesPassUnchangedFarOnesAreCut) {
         EXPECT_EQ(by, c.by);
     }
 }
+
+TEST(TroncaSeIntero, OnlyValuesThatFitAnInt) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct { double v; bool entra; int atteso; } casi[] = {
+        {399.9, true, 399},           {-0.5, true, 0},
+        {-7.9, true, -7},             {2147483647.9, true, INT_MAX},
+        {-2147483648.9, true, INT_MIN}, {2147483648.0, false, 0},
+        {-2147483649.0, false, 0},    {1e12, false, 0},
+        {inf, false, 0},              {-inf, false, 0},
+        {std::nan(""), false, 0},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.v);
+        int intero = 0;
+        EXPECT_EQ(tronca_se_intero(c.v, intero), c.entra);
+        EXPECT_EQ(intero, c.atteso);
+    }
+}

@@ -1,0 +1,140 @@
+// Function plots: one sample per pixel column over the grid, the bands in
+// which segments are drawn, the turtle left as it was, and degenerate windows.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "tests/turtle/sonda.h"
+
+using namespace prova;
+
+namespace {
+
+// Every x a plotted function was called with.
+std::vector<double>& campioni() {
+    static std::vector<double> x;
+    return x;
+}
+
+double mezzo(double x) {
+    campioni().push_back(x);
+    return x / 2;
+}
+double radice(double x) { return std::sqrt(x); }
+double basso(double) { return -250; }  // row 549: below the rows 0 to 479
+
+// A spike of a given height over 0 <= x < 10, 0 elsewhere.
+double altezza_picco = 0;
+double picco(double x) { return x >= 0 && x < 10 ? altezza_picco : 0; }
+
+// A plot on a new 800 x 600 window: curve red, axes blue, grid green.
+class Grafico : public ::testing::Test {
+protected:
+    void SetUp() override {
+        t.TempoPasso(0);
+        campioni().clear();
+    }
+    void disegna(double (*f)(double)) { t.GraficoFunzione(f, Rosso, Blu, Verde); }
+    static int rossi(int x0, int y0, int x1, int y1) { return conta_pixel(x0, y0, x1, y1, packed(Rosso)); }
+    Tartaruga t{800, 600};
+};
+
+TEST_F(Grafico, OneSamplePerColumnFromTheLeftEdgeAndTheCurveWhereTheyLand) {
+    disegna(mezzo);
+    // The first sample sets the previous point; then one per pixel column.
+    ASSERT_EQ(campioni().size(), 800u);
+    EXPECT_DOUBLE_EQ(campioni().front(), -399.5);
+    EXPECT_NEAR(campioni().back(), 399.5, 1e-3);
+    for (double x : {-300.5, -100.5, 20.5, 250.5, 398.5}) {
+        SCOPED_TRACE(x);
+        const int colonna = static_cast<int>(x + 399.5), riga = static_cast<int>(299.5 - x / 2);
+        EXPECT_GT(rossi(colonna - 1, riga - 1, colonna + 1, riga + 1), 0);
+    }
+    // Nothing of the curve far from the line y = x / 2.
+    EXPECT_EQ(rossi(0, 0, 799, 98), 0);
+    EXPECT_EQ(rossi(0, 500, 799, 599), 0);
+}
+
+TEST_F(Grafico, WhereTheFunctionIsNotANumberNothingIsJoined) {
+    disegna(radice);
+    EXPECT_EQ(rossi(0, 0, 398, 599), 0);
+    EXPECT_GT(rossi(400, 0, 799, 599), 300);
+}
+
+TEST_F(Grafico, RowsBelowFourHundredEightyAreDrawnForAPlainFunction) {
+    disegna(basso);
+    EXPECT_EQ(rossi(0, 549, 799, 549), 799);
+}
+
+TEST_F(Grafico, SegmentsBreakWhereAnEndLeavesTheRowsMinusFiveHundredToNineHundredNinetyNine) {
+    // Samples 0.5 to 9.5 lie on the spike, in the columns 400 to 409.
+    const struct { double altezza; bool salita; bool discesa; } casi[] = {
+        {799.5, true, true},      // up to row -500: both joined
+        {1000, false, false},     // row -700.5: neither
+        {-700.4, true, true},     // down to row 999.9: both joined
+        {-700.5, false, false},   // row 1000: neither
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.altezza);
+        t.ClearScreen(Trasparente);
+        altezza_picco = c.altezza;
+        disegna(picco);
+        // The rising and the falling segment cross the rows away from the axis.
+        const int y0 = c.altezza > 0 ? 10 : 310, y1 = c.altezza > 0 ? 290 : 590;
+        EXPECT_EQ(rossi(398, y0, 401, y1) > 0, c.salita);
+        EXPECT_EQ(rossi(408, y0, 411, y1) > 0, c.discesa);
+        // The curve along y = 0 is drawn up to the spike (the figure covers 392 to 407).
+        EXPECT_EQ(rossi(0, 299, 390, 299), 391);
+    }
+}
+
+TEST_F(Grafico, TransparentGridOrAxesAreLeftOut) {
+    const struct { ColoreRGB assi, griglia; bool conAssi, conGriglia; } casi[] = {
+        {Blu, Verde, true, true}, {Trasparente, Verde, false, true}, {Blu, Trasparente, true, false},
+    };
+    for (const auto& c : casi) {
+        t.ClearScreen(Trasparente);
+        t.GraficoFunzione(mezzo, Rosso, c.assi, c.griglia);
+        EXPECT_EQ(conta_pixel(0, 0, 799, 599, packed(Blu)) > 0, c.conAssi);
+        EXPECT_EQ(conta_pixel(0, 0, 799, 599, packed(Verde)) > 0, c.conGriglia);
+        EXPECT_GT(rossi(0, 0, 799, 599), 700);
+    }
+}
+
+TEST_F(Grafico, TheTurtleStaysAsItWasAndOneStepDelayIsWaited) {
+    t.TempoPasso(40);
+    t.Su();
+    t.Salta(-100, 50);
+    t.Direzione(30);
+    t.Color(Giallo);
+    const float x = SondaTarta::px(t), y = SondaTarta::py(t), a = SondaTarta::angolo(t);
+    const int conta = SondaTarta::conta(SondaTarta::figura(t));
+    const std::uint64_t prima = adesso();
+    disegna(mezzo);
+    EXPECT_EQ(adesso() - prima, 40u);
+    EXPECT_EQ(SondaTarta::px(t), x);
+    EXPECT_EQ(SondaTarta::py(t), y);
+    EXPECT_EQ(SondaTarta::angolo(t), a);
+    EXPECT_EQ(SondaTarta::pennaGiu(t), 0);
+    EXPECT_EQ(packed(t.ColorePennello()), packed(Giallo));
+    EXPECT_EQ(SondaTarta::conta(SondaTarta::figura(t)), conta);
+    EXPECT_TRUE(SondaTarta::figura(t).Visibile());
+}
+
+TEST_F(Grafico, AWindowOnePixelWideOrLessDrawsNoCurve) {
+    for (int lato : {1, 0}) {
+        SCOPED_TRACE(lato);
+        platform::post_size(grwin::hWnd, lato, lato);
+        GR_delay(1);
+        ASSERT_EQ(getmaxx(), lato - 1);
+        campioni().clear();
+        t.TempoPasso(25);
+        const std::uint64_t prima = adesso();
+        disegna(mezzo);
+        EXPECT_EQ(campioni().size(), 1u) << "only the first sample";
+        EXPECT_EQ(adesso() - prima, 25u);
+    }
+}
+
+}  // namespace
