@@ -9,6 +9,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "library/velta7/ERRORE_interno.h"
 #include "tests/turtle/sonda.h"
 
 struct SondaBottone {
@@ -304,6 +305,56 @@ TEST(Immagine, PutAndGetWalkColumnsThenRows) {
     putimage(11, 20, 10, 22, nessuno);
     EXPECT_EQ(nessuno[0], -7);
     EXPECT_EQ(getpixel(10, 20), 1);
+}
+
+// Buttons made on a new 800 x 600 window with errors turned into exceptions.
+class BottoneLimiti : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RegistroInterno::azzera();
+        RegistroInterno::errori_come_eccezioni(true);
+    }
+    void TearDown() override {
+        RegistroInterno::errori_come_eccezioni(false);
+        RegistroInterno::azzera();
+    }
+    Tartaruga t{800, 600};
+};
+
+TEST_F(BottoneLimiti, AButtonMustLieWhollyInsideTheFrame) {
+    const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
+    // A 32 x 32 button without text; pixel x = trunc(x + 399.5), y = trunc(299.5 - y).
+    const struct { float x, y, w, h; bool entra; } casi[] = {
+        {367.5f, 0, 32, 32, true},     // right edge on column 799
+        {368.5f, 0, 32, 32, false},    // column 800
+        {390, 0, 20, 20, false},       // the right edge past the frame
+        {0, -267.5f, 32, 32, true},    // bottom edge on row 599
+        {0, -268.5f, 32, 32, false},   // row 600
+        {-399.5f, 299.5f, 32, 32, true},  // top-left corner on pixel (0, 0)
+        {-400, 0, 32, 32, true},       // -0.5 truncates to column 0
+        {-400.5f, 0, 32, 32, false},   // column -1
+        {0, 300.5f, 32, 32, false},    // row -1
+        // Edges that are not finite or do not fit an int lie off the screen.
+        {nan, 0, 32, 32, false},       {inf, 0, 32, 32, false},   {-inf, 0, 32, 32, false},
+        {1e12f, 0, 32, 32, false},     {-1e12f, 0, 32, 32, false}, {0, nan, 32, 32, false},
+        {0, 1e12f, 32, 32, false},     {0, 0, nan, 32, false},     {0, 0, inf, 32, false},
+        {0, 0, 1e12f, 32, false},      {0, 0, 32, nan, false},     {0, 0, 32, -inf, false},
+        {0, 0, 32, 1e12f, false},
+    };
+    const int istanze = Grafica::IstanzeGrafiche;
+    for (const auto& c : casi) {
+        SCOPED_TRACE(::testing::Message() << c.x << ", " << c.y << " size " << c.w << " x " << c.h);
+        try {
+            Bottone b(c.x, c.y, Blu, nullptr, c.w, c.h);
+            EXPECT_TRUE(c.entra);
+            EXPECT_LE(SondaBottone::x2(b), 799);
+            EXPECT_LE(SondaBottone::y2(b), 599);
+        } catch (const ErroreIntercettato& e) {
+            EXPECT_FALSE(c.entra);
+            EXPECT_EQ(e.testo, "E Bottone fuori dai limiti dello schermo");
+        }
+        EXPECT_EQ(Grafica::IstanzeGrafiche, istanze);
+    }
 }
 
 TEST(BottoneDeathTest, AButtonPastTheRightEdgeEndsTheProgram) {
