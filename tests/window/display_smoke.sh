@@ -1,8 +1,12 @@
 #!/bin/sh
 # The display backend for real: an X server of its own (Xvfb), keys typed
-# into the probe's window and its message box by xdotool.
-# Usage: display_smoke.sh <display_probe>. Exit 77 (skipped) when Xvfb cannot run.
+# into the probe's window and its message box by xdotool, and the signals
+# that must end a program in a window.
+# Usage: display_smoke.sh <display_probe> <signal_check> <signal_probe>.
+# Exit 77 (skipped) when Xvfb cannot run.
 probe="$1"
+signal_check="$2"
+signal_probe="$3"
 if ! command -v Xvfb >/dev/null 2>&1 || ! command -v xdotool >/dev/null 2>&1; then
     echo "skipped: Xvfb or xdotool is not installed"
     exit 77
@@ -88,4 +92,7 @@ if [ "$status" -ne 0 ] || [ "$(cat "$work/out")" != "$expected" ]; then
     fail "probe ended with $status; expected output:
 $expected"
 fi
-echo "display smoke test passed: $geometry"
+echo "keys and box passed: $geometry"
+
+"$signal_check" "$signal_probe" || exit 1
+echo "display smoke test passed"

@@ -191,6 +191,10 @@ std::unique_ptr<Backend> start() {
         if (drivers.empty()) return nullptr;
         SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
     }
+    // Signals keep their default action, or the console's handlers that put
+    // the terminal back first: SDL's own would turn SIGINT and SIGTERM into a
+    // quit event, and Ctrl+C or kill would no longer end the program.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return nullptr;
     if (shows_nothing(SDL_GetCurrentVideoDriver())) {
         SDL_Quit();
