@@ -151,6 +151,12 @@ public:
     Tartaruga& operator>>(double& x);
     Tartaruga& operator>>(float& x);
 
+    // ---- Command interpreter ----
+    // Executes a string of commands such as "a 100 d 90 a 100" or
+    // "gotoxy(10,20)" on this turtle and returns 0. The string is lower-cased
+    // in place; an error in it is a library error, reported when reached.
+    int Interpreta(char* comandi);
+
     // ---- Animated step ----
     // Applies this turtle's drawing state to the window and waits the step delay.
     void PreparaPasso();
@@ -197,3 +203,9 @@ private:
 
 // Ends a line: the turtle goes 1.6 text heights down, back to where the call started.
 Tartaruga& endl(Tartaruga& t);
+
+// The first position of `testo` whose character is not one of `insieme`
+// (the text's end when all are).
+char* Skip(char* testo, const char* insieme);
+// True exactly for the lower-case letters a to z.
+bool Alfabetico(char c);

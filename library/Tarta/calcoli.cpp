@@ -12,10 +12,10 @@
 
 namespace tarta {
 
-int trunc_sat(double v) {
+int trunc_sat(double v, int minimo, int massimo) {
     if (std::isnan(v)) return 0;
-    if (v >= limite_pixel) return limite_pixel;
-    if (v <= -limite_pixel) return -limite_pixel;
+    if (v >= massimo) return massimo;
+    if (v <= minimo) return minimo;
     return static_cast<int>(v);
 }
 

@@ -17,9 +17,11 @@ namespace tarta {
 // Largest magnitude trunc_sat gives: far outside any page, yet the sum or
 // difference of two such values (line spans, figure corners) still fits an int.
 constexpr int limite_pixel = (1 << 30) - 1;
-// Truncates toward zero to an int, saturating at +-limite_pixel; NaN gives 0.
-// Every float or double that becomes a pixel value passes through here.
-int trunc_sat(double v);
+// Truncates toward zero to an int, saturating at [minimo, massimo]; NaN
+// gives 0. With the default bounds (+-limite_pixel) every float or double
+// that becomes a pixel value passes through here; with INT_MIN and INT_MAX
+// it is a plain truncation that clamps instead of overflowing.
+int trunc_sat(double v, int minimo = -limite_pixel, int massimo = limite_pixel);
 
 // ---- Angles -----------------------------------------------------------------
 // pi/180 as the float constant the turtle turns with.

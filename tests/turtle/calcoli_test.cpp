@@ -26,6 +26,20 @@ TEST(TruncSat, TowardZeroAndSaturating) {
     }
 }
 
+TEST(TruncSat, OverTheWholeIntRange) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct { double v; int atteso; } casi[] = {
+        {1073742079.0, 1073742079}, {-1073742079.9, -1073742079}, {2147483646.9, 2147483646},
+        {2147483647.0, INT_MAX}, {2147483648.0, INT_MAX}, {1e10, INT_MAX}, {inf, INT_MAX},
+        {-2147483647.9, -2147483647}, {-2147483648.0, INT_MIN}, {-1e20, INT_MIN}, {-inf, INT_MIN},
+        {std::nan(""), 0}, {-1.0, -1}, {255.9, 255},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.v);
+        EXPECT_EQ(trunc_sat(c.v, INT_MIN, INT_MAX), c.atteso);
+    }
+}
+
 TEST(RiduciAngolo, TurnsEndBetweenZeroAndTwoPi) {
     // angle before, degrees turned right, expected angle after
     const struct { float da; float gradi; float atteso; float tolleranza; } casi[] = {
