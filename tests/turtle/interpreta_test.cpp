@@ -35,10 +35,6 @@ protected:
         RegistroInterno::errori_come_eccezioni(true);
         t.TempoPasso(0);
     }
-    void TearDown() override {
-        RegistroInterno::errori_come_eccezioni(false);
-        RegistroPulito::TearDown();
-    }
 
     // Runs `comandi` from a writable copy; returns the diagnostic it raised
     // ("" for none) and leaves the copy, as the interpreter left it, in `dopo`.
