@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n) {
     prepara();
     char comandi[kMassimo + 1];
     n = std::min(n, kMassimo);
-    std::memcpy(comandi, dati, n);
+    if (n > 0) std::memcpy(comandi, dati, n);
     comandi[n] = '\0';
     try {
         Tartaruga t(100, 100);
