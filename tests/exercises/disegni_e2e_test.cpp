@@ -204,6 +204,7 @@ struct Corsa {
     RunResult r;
     explicit Corsa(int voce) : cartella("voce" + std::to_string(voce)) {
         r = esegui("3\n" + std::to_string(voce) + "\n", cartella.str());
+        EXPECT_EQ(r.exit_code, 0) << r.err;
     }
 };
 
@@ -232,6 +233,33 @@ TEST(TurtleDrawingsEndToEnd, StaircaseAndBandEndWhereTheyShould) {
                 altrove += foto.at(x, y) == contorno && (std::abs(x - c.fine_x) > 16 || std::abs(y - c.fine_y) > 16);
         EXPECT_EQ(altrove, 0);
     }
+}
+
+// The turned squares are drawn with the wide pen, the figure hidden: every
+// stroke crossing a row is at least 3 pixels wide, and the only figure on the
+// page is the menu turtle's, up at the menu's input point.
+TEST(TurtleDrawingsEndToEnd, TurnedSquaresWithTheWidePenAndNoFigure) {
+    const Corsa corsa(8);
+    const Image foto = corsa.cartella.foto(1);
+    ASSERT_EQ(foto.width, 800);
+    for (int y : {300, 350}) {
+        SCOPED_TRACE("row " + std::to_string(y));
+        int tratti = 0, corsa_bianca = 0;
+        for (int x = 0; x <= 800; ++x) {
+            if (x < 800 && foto.at(x, y) == bianco) {
+                ++corsa_bianca;
+            } else if (corsa_bianca > 0) {
+                ++tratti;
+                EXPECT_GE(corsa_bianca, 3) << "stroke at column " << x - corsa_bianca;
+                corsa_bianca = 0;
+            }
+        }
+        EXPECT_GE(tratti, 5);
+    }
+    int figura = 0;
+    for (int y = 100; y < 600; ++y)
+        for (int x = 0; x < 800; ++x) figura += foto.at(x, y) == contorno;
+    EXPECT_EQ(figura, 0);
 }
 
 // Two squares in near-black reds: corners at (+-50, +-50), then on the axes at

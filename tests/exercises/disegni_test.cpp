@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "graphics/grwin.h"
+#include "platform/window/window.h"
 #include "programs/exercises/disegni.h"
+#include "programs/exercises/esercizi.h"
 
 namespace {
 
@@ -163,6 +165,30 @@ TEST(DrawingRoutines, QuadratoTakesANearBlackRed) {
         EXPECT_LE(c.R, 5);
         EXPECT_EQ(c.G, 0);
         EXPECT_EQ(c.B, 0);
+    }
+}
+
+// The step delay each drawing keeps, on the window's virtual clock: the
+// turned squares and the rosette draw without delay, the circle waits 40 ms
+// at each of its 720 steps.
+TEST(Drawings, StepDelays) {
+    const struct {
+        const char* nome;
+        void (*disegno)();
+        std::uint64_t almeno, meno_di;  // virtual milliseconds
+    } casi[] = {
+        {"main20", main20, 0, 200},
+        {"main21", main21, 0, 200},
+        {"main16", main16, 720 * 40, 721 * 40 + 200},
+    };
+    Tartaruga menu(800, 600);  // holds the window open, as the menu turtle does
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const std::uint64_t prima = platform::window_clock_ms();
+        c.disegno();
+        const std::uint64_t durata = platform::window_clock_ms() - prima;
+        EXPECT_GE(durata, c.almeno);
+        EXPECT_LT(durata, c.meno_di);
     }
 }
 
