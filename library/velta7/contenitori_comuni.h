@@ -34,8 +34,7 @@ void errore_lettura();
 template <class Cella>
 Cella* nuove_celle(const Cella* sorgente, unsigned n, unsigned m, Cella marcatore) {
     if (m == 0) return nullptr;
-    verifica_memoria(m, sizeof(Cella));
-    Cella* celle = new Cella[m];
+    Cella* celle = nuovo_array<Cella>(m);
     const unsigned comuni = std::min(n, m);
     std::copy(sorgente, sorgente + comuni, celle);
     std::fill(celle + comuni, celle + m, marcatore);
@@ -80,8 +79,7 @@ void stampa_vettore(std::ostream& os, const Vettore& v, Cella marcatore) {
 template <class Riga>
 Riga* nuove_righe(const Riga* sorgente, unsigned n, unsigned r) {
     if (r == 0) return nullptr;
-    verifica_memoria(r, sizeof(Riga));
-    Riga* righe = new Riga[r];
+    Riga* righe = nuovo_array<Riga>(r);
     const unsigned comuni = std::min(n, r);
     for (unsigned i = 0; i < comuni; ++i) righe[i] = sorgente[i];
     return righe;

@@ -1,19 +1,20 @@
 // The bounds-checked containers: sizes, undefined markers, printing, copies
 // and their warnings, the live-object count, every error text, and sizes the
 // machine cannot hold.
+#include <sys/resource.h>
+
 #include <csignal>
 #include <climits>
 #include <functional>
 #include <sstream>
-#include <thread>
 
 #include "library/velta7.h"
 #include "library/velta7/memoria.h"
+#include "platform/memory/memory.h"
 #include "tests/library/registro_pulito.h"
 
 using ::testing::ExitedWithCode;
 using ::testing::HasSubstr;
-using ::testing::KilledBySignal;
 
 namespace {
 
@@ -412,37 +413,82 @@ TEST(MemoriaContenitori, RequestsAboveTheLimitOrOverflowingExceedIt) {
     }
 }
 
+// A container may take at most half of what the process can be given, so
+// the limit for a request of -1 cells depends on the machine.
+bool regge(std::size_t quanti, std::size_t byte) {
+    return !velta7::supera_memoria(quanti, byte, platform::allocatable_bytes() / 2);
+}
+
+const std::string memoria_cella_int = "E Memoria insufficiente: il contenitore chiede 4294967295 elementi di 4 byte";
+
+using MemoriaEnorme = RegistroPulito;
+
+// Each request is refused through the register before anything is
+// allocated; the container keeps its old size.
+TEST_F(MemoriaEnorme, HugeSizesAreLibraryErrors) {
+    if (regge(UINT_MAX, sizeof(int))) GTEST_SKIP() << "this process can be given four billion cells";
+    RegistroInterno::errori_come_eccezioni(true);
+    struct Caso {
+        const char* nome;
+        std::function<void()> azione;
+        std::string inizio;
+    };
+    VettoreInt v;
+    v.Dimensione(3);
+    MatriceInt m;
+    MatriceFloat f;
+    f.NumeroColonne(UINT_MAX);
+    const Caso casi[] = {
+        {"vector of -1 cells", [&] { v.Dimensione(UINT_MAX); }, memoria_cella_int},
+        {"matrix of -1 by -1", [&] { m.Dimensioni(UINT_MAX, UINT_MAX); }, "E Memoria insufficiente: il contenitore chiede 4294967295 elementi di "},
+        {"float rows of -1 cells", [&] { f.NumeroRighe(UINT_MAX); }, "E Memoria insufficiente: il contenitore chiede 4294967295 elementi di "},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        try {
+            c.azione();
+            ADD_FAILURE() << "no error";
+        } catch (const ErroreIntercettato& e) {
+            EXPECT_EQ(e.testo.substr(0, c.inizio.size()), c.inizio);
+        }
+    }
+    EXPECT_EQ(v.Dimensione(), 3u);
+    EXPECT_EQ(m.NumeroRighe(), 0u);
+    EXPECT_EQ(f.NumeroRighe(), 0u);
+}
+
 using MemoriaContenitoriMorte = RegistroPulito;
 
-// Runs `azione` where nothing catches: an exception that escapes it ends the
-// process through std::terminate, as one escaping a program's main does.
-template <class Azione>
-void come_main(Azione azione) {
-    std::thread(azione).join();
+TEST_F(MemoriaContenitoriMorte, VectorOfMinusOneCellsEndsWithTheErrorBoxAndReport) {
+    if (regge(UINT_MAX, sizeof(int))) GTEST_SKIP() << "this process can be given four billion cells";
+    EXPECT_EXIT(
+        {
+            VettoreInt v;
+            v.Dimensione(static_cast<unsigned>(-1));
+        },
+        ExitedWithCode(1), ContieneInOrdine(uscita_errore(voce_errore(1, memoria_cella_int))));
 }
 
-TEST_F(MemoriaContenitoriMorte, HugeMatrixEndsThroughTheTerminatePath) {
-    EXPECT_EXIT(come_main([] {
-                    MatriceInt m;
-                    m.Dimensioni(UINT_MAX, UINT_MAX);
-                }),
-                KilledBySignal(SIGABRT), HasSubstr("bad_alloc"));
-    EXPECT_EXIT(come_main([] {
-                    MatriceFloat m;
-                    m.NumeroColonne(UINT_MAX);
-                    m.NumeroRighe(UINT_MAX);
-                }),
-                KilledBySignal(SIGABRT), HasSubstr("bad_alloc"));
+#if !defined(__SANITIZE_ADDRESS__)
+// Limits the address space to 1 GiB (as `ulimit -v` does), then asks for
+// 1.6 GB of cells. Ends with status 3 where the limit cannot be set.
+void vettore_oltre_il_limite() {
+    rlimit limite{};
+    getrlimit(RLIMIT_AS, &limite);
+    const rlim_t giga = rlim_t{1} << 30;
+    if (limite.rlim_max != RLIM_INFINITY && limite.rlim_max < giga) std::exit(3);
+    limite.rlim_cur = giga;
+    if (setrlimit(RLIMIT_AS, &limite) != 0) std::exit(3);
+    VettoreInt v;
+    v.Dimensione(400u << 20);
 }
 
-TEST_F(MemoriaContenitoriMorte, VectorOfMinusOneCellsEndsThroughTheTerminatePath) {
-    if (velta7::memoria_fisica() / sizeof(int) >= UINT_MAX)
-        GTEST_SKIP() << "this machine can hold four billion cells";
-    EXPECT_EXIT(come_main([] {
-                    VettoreInt v;
-                    v.Dimensione(static_cast<unsigned>(-1));
-                }),
-                KilledBySignal(SIGABRT), HasSubstr("bad_alloc"));
+// Under an address-space limit a size the machine could hold but the
+// process may not is refused the same way. (The sanitizers' shadow memory
+// takes more address space than any such limit leaves.)
+TEST_F(MemoriaContenitoriMorte, SizeBeyondTheProcessLimitIsRefused) {
+    EXPECT_EXIT(vettore_oltre_il_limite(), ExitedWithCode(1), HasSubstr("ERRORE \n Memoria insufficiente"));
 }
+#endif
 
 }  // namespace
