@@ -1,10 +1,13 @@
 // Raw and line mode of the terminal, and putting the first mode back.
 //
 // Layer: platform (console internals). Relies on termios, atexit and sigaction.
-// Guarantees: the restore path is async-signal-safe (tcsetattr, sigaction and
-// raise only); a signal the program already handles or ignores is left to it.
+// Guarantees: the restore path is async-signal-safe (tcsetattr, sigaction,
+// sigprocmask and raise only); a signal the program already handles or
+// ignores is left to it. A stop (Ctrl+Z) leaves the terminal in its first
+// mode while the process is stopped, and raw mode comes back when it goes on.
 #include "platform/console/terminal.h"
 
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <termios.h>
@@ -15,8 +18,9 @@ namespace platform {
 namespace {
 
 termios first_mode{};
+termios raw_mode{};
 volatile std::sig_atomic_t first_mode_saved = 0;
-bool raw_now = false;
+volatile std::sig_atomic_t raw_now = 0;
 
 // Signals whose default action ends the process.
 constexpr int fatal_signals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGSEGV, SIGABRT,
@@ -41,6 +45,41 @@ void restore_and_reraise(int sig)
     ::raise(sig);
 }
 
+void stop_in_first_mode(int sig);
+
+void catch_stop()
+{
+    struct sigaction action {};
+    action.sa_handler = stop_in_first_mode;
+    sigemptyset(&action.sa_mask);
+    ::sigaction(SIGTSTP, &action, nullptr);
+}
+
+// Ctrl+Z: the first mode while stopped, then raw mode again if keys were
+// being read when the process goes on.
+void stop_in_first_mode(int sig)
+{
+    const int saved_errno = errno;
+    const bool was_raw = raw_now != 0;
+    if (was_raw) {
+        restore_first_mode();
+    }
+    struct sigaction default_action {};
+    default_action.sa_handler = SIG_DFL;
+    sigemptyset(&default_action.sa_mask);
+    ::sigaction(sig, &default_action, nullptr);
+    sigset_t stop;
+    sigemptyset(&stop);
+    sigaddset(&stop, sig);
+    ::sigprocmask(SIG_UNBLOCK, &stop, nullptr);
+    ::raise(sig);  // the process stops here until it is continued
+    catch_stop();
+    if (was_raw) {
+        ::tcsetattr(STDIN_FILENO, TCSANOW, &raw_mode);
+    }
+    errno = saved_errno;
+}
+
 void at_exit_restore()
 {
     restore_first_mode();
@@ -52,6 +91,11 @@ bool save_first_mode()
     if (::tcgetattr(STDIN_FILENO, &first_mode) != 0) {
         return false;
     }
+    raw_mode = first_mode;
+    raw_mode.c_lflag &= ~(ICANON | ECHO | ECHONL | IEXTEN);
+    raw_mode.c_iflag &= ~(ICRNL | INLCR | IGNCR | ISTRIP | IXON);
+    raw_mode.c_cc[VMIN] = 1;
+    raw_mode.c_cc[VTIME] = 0;
     first_mode_saved = 1;
     std::atexit(at_exit_restore);
     for (int sig : fatal_signals) {
@@ -64,6 +108,11 @@ bool save_first_mode()
         action.sa_handler = restore_and_reraise;
         sigemptyset(&action.sa_mask);
         ::sigaction(sig, &action, nullptr);
+    }
+    struct sigaction old_stop {};
+    if (::sigaction(SIGTSTP, nullptr, &old_stop) == 0 && old_stop.sa_handler == SIG_DFL &&
+        (old_stop.sa_flags & SA_SIGINFO) == 0) {
+        catch_stop();
     }
     return true;
 }
@@ -78,7 +127,7 @@ bool input_is_terminal()
 
 void set_terminal_raw(bool raw)
 {
-    if (!input_is_terminal() || raw == raw_now) {
+    if (!input_is_terminal() || raw == (raw_now != 0)) {
         return;
     }
     if (!first_mode_saved) {
@@ -86,15 +135,8 @@ void set_terminal_raw(bool raw)
             return;
         }
     }
-    termios mode = first_mode;
-    if (raw) {
-        mode.c_lflag &= ~(ICANON | ECHO | ECHONL | IEXTEN);
-        mode.c_iflag &= ~(ICRNL | INLCR | IGNCR | ISTRIP | IXON);
-        mode.c_cc[VMIN] = 1;
-        mode.c_cc[VTIME] = 0;
-    }
-    if (::tcsetattr(STDIN_FILENO, TCSANOW, &mode) == 0) {
-        raw_now = raw;
+    if (::tcsetattr(STDIN_FILENO, TCSANOW, raw ? &raw_mode : &first_mode) == 0) {
+        raw_now = raw ? 1 : 0;
     }
 }
 

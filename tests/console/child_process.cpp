@@ -193,16 +193,28 @@ termios TerminalChild::mode() const
     return t;
 }
 
-void TerminalChild::wait_for_line_mode()
+void TerminalChild::wait_for_mode(bool line_mode)
 {
     for (int waited_ms = 0; waited_ms < hang_guard_ms; ++waited_ms) {
         const termios t = mode();
-        if ((t.c_lflag & ICANON) != 0 && (t.c_lflag & ECHO) != 0) {
+        const bool line = (t.c_lflag & ICANON) != 0 && (t.c_lflag & ECHO) != 0;
+        const bool raw = (t.c_lflag & (ICANON | ECHO)) == 0;
+        if (line_mode ? line : raw) {
             return;
         }
         ::usleep(1000);
     }
-    ADD_FAILURE() << "the terminal never went back to line mode";
+    ADD_FAILURE() << "the terminal never went " << (line_mode ? "back to line mode" : "raw");
+}
+
+void TerminalChild::wait_for_line_mode()
+{
+    wait_for_mode(true);
+}
+
+void TerminalChild::wait_for_raw_mode()
+{
+    wait_for_mode(false);
 }
 
 void TerminalChild::send_signal(int sig)

@@ -38,11 +38,15 @@ public:
     termios mode() const;
     // Waits until the helper has set line mode (editing and echo) again.
     void wait_for_line_mode();
+    // Waits until the helper has set raw mode (no editing, no echo) again.
+    void wait_for_raw_mode();
     void send_signal(int sig);
     // Waits for the helper to end; the waitpid status.
     int wait();
 
 private:
+    void wait_for_mode(bool line_mode);
+
     int master_ = -1;
     int slave_ = -1;
     pid_t pid_ = -1;

@@ -9,8 +9,14 @@
 //   pause      console_pause, "after", then keys
 //   print      code page 437 text on std::cout and std::cerr
 //   terminal   "terminal <answer>" of output_is_terminal
+//   job <mode> runs <mode> in a job of its own, as a shell does: "stopped"
+//              when the job stops, and on SIGUSR1 the job goes on in front
 #include "platform/console/console.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <cstdlib>
 #include <iostream>
 #include <string>
@@ -30,10 +36,49 @@ void read_keys(long count)
     }
 }
 
+volatile std::sig_atomic_t go_on = 0;
+
+// The shell's part of a job: the child in a process group of its own in the
+// front of the terminal, so that Ctrl+Z stops it; resumed on SIGUSR1.
+int run_as_job(char** inner_argv)
+{
+    std::signal(SIGTTOU, SIG_IGN);
+    std::signal(SIGUSR1, [](int) { go_on = 1; });
+    const pid_t job = ::fork();
+    if (job == 0) {
+        ::setpgid(0, 0);
+        ::execv("/proc/self/exe", inner_argv);
+        std::_Exit(127);
+    }
+    ::setpgid(job, job);
+    ::tcsetpgrp(STDIN_FILENO, job);
+    for (;;) {
+        int status = 0;
+        if (::waitpid(job, &status, WUNTRACED) != job) {
+            return 3;
+        }
+        if (!WIFSTOPPED(status)) {
+            return WIFEXITED(status) ? WEXITSTATUS(status) : 4;
+        }
+        ::tcsetpgrp(STDIN_FILENO, ::getpgrp());
+        std::cout << "stopped" << std::endl;
+        while (!go_on) {
+            ::pause();
+        }
+        go_on = 0;
+        ::tcsetpgrp(STDIN_FILENO, job);
+        ::kill(-job, SIGCONT);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    if (argc > 2 && std::string(argv[1]) == "job") {
+        argv[1] = argv[0];
+        return run_as_job(argv + 1);
+    }
     platform::install_console_encoding();
     std::atexit([] { std::cout << "exit handler ran\n"; });
     const std::string mode = argc > 1 ? argv[1] : "";

@@ -60,6 +60,24 @@ TEST_P(ConsoleTerminalSignal, RestoresTheModeThenDiesOfTheSignal)
 
 INSTANTIATE_TEST_SUITE_P(FatalSignals, ConsoleTerminalSignal, testing::Values(SIGINT, SIGTERM, SIGHUP));
 
+// Ctrl+Z while keys are read: line mode while stopped, raw again after fg.
+TEST(ConsoleTerminal, StopPutsTheFirstModeBackAndContinueTheRawMode)
+{
+    TerminalChild child({"job", "keys", "1"});
+    child.read_until("ready\r\n");
+    ASSERT_TRUE(is_raw(child.mode()));
+    child.type("\x1a");  // Ctrl+Z
+    child.read_until("stopped\r\n");
+    EXPECT_TRUE(is_line_mode(child.mode())) << "terminal left raw while stopped";
+    child.send_signal(SIGUSR1);  // fg
+    child.wait_for_raw_mode();
+    child.type("a");
+    EXPECT_EQ(child.read_until("key 97\r\n"), "key 97\r\n") << "the key was echoed or lost";
+    const int status = child.wait();
+    ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
 struct KeyCase {
     const char* name;
     std::string typed;
