@@ -10,14 +10,15 @@
 
 namespace platform {
 
-FdInputBuffer::FdInputBuffer(int fd, void (*before_read)()) : fd_(fd), before_read_(before_read)
+FdInputBuffer::FdInputBuffer(int fd, void (*before_read)())
+    : fd_(fd), before_read_(before_read), fold_crlf_(::isatty(fd) != 1)
 {
     setg(buffer_.data() + putback_size, buffer_.data() + putback_size, buffer_.data() + putback_size);
 }
 
 bool FdInputBuffer::ready(int timeout_ms)
 {
-    if (gptr() < egptr()) {
+    if (gptr() < egptr() || at_end_) {
         return true;
     }
     pollfd p{fd_, POLLIN, 0};
@@ -42,23 +43,61 @@ FdInputBuffer::int_type FdInputBuffer::underflow()
         buffer_[0] = gptr()[-1];
         kept = putback_size;
     }
-    if (before_read_) {
-        before_read_();
-    }
-    ssize_t n;
-    do {
-        n = ::read(fd_, start, buffer_.size() - putback_size);
-    } while (n < 0 && errno == EINTR);
-    if (n <= 0) {
-        // A terminal may deliver more after an end of file (Ctrl-D), so the
-        // next call reads again.
-        at_end_ = true;
+    if (at_end_) {
         setg(start - kept, start, start);
         return traits_type::eof();
     }
-    at_end_ = false;
-    setg(start - kept, start, start + n);
-    return traits_type::to_int_type(*gptr());
+    for (;;) {
+        std::size_t got = 0;
+        if (held_cr_) {
+            *start = '\r';
+            got = 1;
+            held_cr_ = false;
+        }
+        if (before_read_) {
+            before_read_();
+        }
+        ssize_t n;
+        do {
+            n = ::read(fd_, start + got, buffer_.size() - putback_size - got);
+        } while (n < 0 && errno == EINTR);
+        if (n <= 0) {
+            // An end of file (Ctrl-D on a terminal) or a read error ends the
+            // input for good; a CR held back is still handed out.
+            at_end_ = true;
+            if (got == 0) {
+                setg(start - kept, start, start);
+                return traits_type::eof();
+            }
+        } else {
+            got += static_cast<std::size_t>(n);
+            if (fold_crlf_) {
+                got = fold_line_ends(start, got);
+            }
+        }
+        if (got > 0) {
+            setg(start - kept, start, start + got);
+            return traits_type::to_int_type(*gptr());
+        }
+    }
+}
+
+std::size_t FdInputBuffer::fold_line_ends(char* data, std::size_t n)
+{
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (data[i] == '\r') {
+            if (i + 1 == n) {
+                held_cr_ = true;
+                continue;
+            }
+            if (i + 1 < n && data[i + 1] == '\n') {
+                continue;
+            }
+        }
+        data[kept++] = data[i];
+    }
+    return kept;
 }
 
 std::streamsize FdInputBuffer::showmanyc()
