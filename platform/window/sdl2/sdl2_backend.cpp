@@ -5,7 +5,8 @@
 // The client bitmaps are presented at every wait and, when something was
 // drawn or 16 ms have passed, at every poll; drawing outside any wait
 // presents at most every 16 ms. Waits sleep in SDL's event wait with the
-// next timer's due time as timeout; the clock is the monotonic one.
+// next timer's due time as timeout (on X, on the connection itself, see
+// x11_display.h); the clock is the monotonic one.
 #include <SDL.h>
 
 #include <algorithm>
@@ -18,6 +19,7 @@
 #include "platform/clock/errors.h"
 #include "platform/window/sdl2/sdl2_backend.h"
 #include "platform/window/sdl2/sdl2_events.h"
+#include "platform/window/sdl2/x11_display.h"
 #include "platform/window/window_internal.h"
 
 namespace platform::sdl2_backend {
@@ -84,6 +86,7 @@ public:
             set_last_error(error_window_creation_failed);
             return false;
         }
+        if (x11_ == nullptr) x11_ = x11_display_of(side->window);  // one connection for every window
         windows_[SDL_GetWindowID(side->window)] = &window;
         window.native = std::move(side);
         return true;
@@ -131,6 +134,12 @@ public:
             const std::uint64_t now = clock_ms();
             timeout = *deadline > now ? static_cast<int>(std::min<std::uint64_t>(*deadline - now, 1u << 30)) : 0;
         }
+        if (take_events()) return true;
+        if (x11_ != nullptr) {
+            x11_wait(x11_, timeout);
+            take_events();
+            return true;
+        }
         SDL_Event event;
         if (SDL_WaitEventTimeout(&event, timeout) != 0) {
             deliver(event);
@@ -146,9 +155,15 @@ private:
         drawn_ = false;
     }
 
-    void take_events() {
+    // Delivers every event SDL has; false when there was none.
+    bool take_events() {
         SDL_Event event;
-        while (SDL_PollEvent(&event) != 0) deliver(event);
+        bool any = false;
+        while (SDL_PollEvent(&event) != 0) {
+            deliver(event);
+            any = true;
+        }
+        return any;
     }
 
     void deliver(const SDL_Event& event) {
@@ -163,6 +178,7 @@ private:
     }
 
     std::unordered_map<std::uint32_t, Window*> windows_;  // by SDL window id
+    XDisplay* x11_ = nullptr;  // SDL's X connection, when it drives X
     std::uint64_t last_present_ = 0;
     bool drawn_ = false;
 };

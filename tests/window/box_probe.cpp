@@ -1,0 +1,92 @@
+// A program for the message box checks of the display smoke test.
+//   box_probe boxes <n>  opens a window that a timer draws on every 10 ms and
+//                        shows <n> boxes in a row, each answered by a key;
+//                        then writes "boxes <n>" and ends
+//   box_probe focus      opens a window, shows one box, writes "box closed"
+//                        once it is answered, then writes "char <byte>" for
+//                        each character typed into the window and ends at 'k'
+// Exit 3 when it runs headless, 2 on a wrong argument.
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+#include <string>
+
+#include "platform/msgbox/msgbox.h"
+#include "platform/window/window.h"
+
+namespace {
+
+constexpr int draw_timer = 1;
+bool key_k_seen = false;
+bool echo_chars = false;
+
+long probe_proc(platform::Window* window, const platform::Message& message) {
+    switch (message.kind) {
+    case platform::MessageKind::Timer: {
+        static platform::Color colour = 0;
+        colour = (colour + 0x030507) & 0xFFFFFF;
+        const platform::Point size = platform::client_size(window);
+        platform::window_surface(window).fill_rect({0, 0, size.x, size.y / 2}, platform::Brush::solid(colour));
+        platform::window_drawn(window);
+        return 0;
+    }
+    case platform::MessageKind::Char:
+        if (echo_chars) std::cout << "char " << message.key << std::endl;
+        key_k_seen = key_k_seen || message.key == 'k';
+        return 0;
+    default:
+        return platform::default_window_proc(window, message);
+    }
+}
+
+platform::Window* open_window(const char* title) {
+    platform::WindowDesc desc;
+    desc.title = title;
+    desc.width = 320;
+    desc.height = 200;
+    desc.proc = probe_proc;
+    platform::Window* window = platform::create_window(desc);
+    if (window == nullptr) return nullptr;
+    platform::window_surface(window).bitmap()->fill(0x0000C0);
+    platform::show_window(window);
+    platform::update_window(window);
+    return window;
+}
+
+int many_boxes(int count) {
+    platform::Window* window = open_window("velta boxes");
+    if (window == nullptr) return 4;
+    platform::set_timer(window, draw_timer, 10);
+    for (int i = 1; i <= count; ++i) platform::message_box("velta box", ("Scatola " + std::to_string(i)).c_str());
+    std::cout << "boxes " << count << std::endl;
+    platform::destroy_window(window);
+    return 0;
+}
+
+int focus_after_box() {
+    platform::Window* window = open_window("velta focus");
+    if (window == nullptr) return 4;
+    platform::message_box("velta focus box", "Premere Invio");
+    std::cout << "box closed" << std::endl;
+    echo_chars = true;
+    platform::Message message;
+    while (!key_k_seen && platform::window_alive(window) && platform::get_message(message))
+        platform::dispatch_message(message);
+    return key_k_seen ? 0 : 5;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const char* mode = argc > 1 ? argv[1] : "";
+    const bool boxes = std::strcmp(mode, "boxes") == 0 && argc == 3 && std::atoi(argv[2]) > 0;
+    if (!boxes && std::strcmp(mode, "focus") != 0) {
+        std::cerr << "usage: box_probe boxes <n> | focus" << std::endl;
+        return 2;
+    }
+    if (platform::headless()) {
+        std::cout << "headless" << std::endl;
+        return 3;
+    }
+    return boxes ? many_boxes(std::atoi(argv[2])) : focus_after_box();
+}
