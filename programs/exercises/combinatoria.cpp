@@ -1,11 +1,12 @@
 // The three products the combinatorics exercises share, in 32-bit wrapping
-// arithmetic and bounded time.
+// arithmetic and bounded time, and the reader of the repetition counts.
 //
 // Layer: programs/exercises. Relies on the wrapping helpers of the frame.
 //
 // Every product of 34 or more consecutive integers is a multiple of 34!, and
 // 2^32 divides 34!, so such a product wraps to 0 whatever its first factor.
 #include <cstdint>
+#include <istream>
 
 #include "programs/exercises/cornice.h"
 #include "programs/exercises/esercizi.h"
@@ -33,3 +34,18 @@ int DispRip(int n, int k) {
 }
 
 int PermSemp(int n) { return DisposizioniSemplici(n, n); }
+
+int ProdottoRipetizioni(std::istream& in) {
+    int prodotto = 1;
+    for (int r = 1; r != 0;) {
+        // The stream's own >>, so that a line may hold several counts; a
+        // failed read or the end of input counts as the closing 0, and the
+        // stream is cleared for later reads.
+        if (!(in >> r)) {
+            r = 0;
+            in.clear();
+        }
+        prodotto = Prodotto(prodotto, PermSemp(r));
+    }
+    return prodotto;
+}

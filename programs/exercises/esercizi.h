@@ -4,6 +4,7 @@
 // the teaching library; a few exercises use the console.
 #pragma once
 
+#include <iosfwd>
 #include <string>
 
 #include "library/Tarta.h"
@@ -99,3 +100,6 @@ void main51();  // circular permutations
 int DisposizioniSemplici(int n, int k);  // n (n - 1) ... (n - k + 1); 1 when k <= 0
 int DispRip(int n, int k);               // n to the power k; 1 when k <= 0
 int PermSemp(int n);                     // n!; 1 when n <= 0
+// Reads counts up to a 0, a failed read or the end of input (the stream is
+// then cleared); the product of their factorials.
+int ProdottoRipetizioni(std::istream& in);

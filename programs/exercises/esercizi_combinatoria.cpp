@@ -23,18 +23,6 @@ void ScriviQuoziente(Tartaruga& t, int dividendo, int divisore) {
         t << static_cast<float>(dividendo / divisore);
 }
 
-// One count from the console with the stream's own >>, so that a line may
-// hold several; a failed read or the end of input gives 0, which ends the
-// list, and clears the stream for later reads.
-int LeggiConteggio() {
-    int r = 0;
-    if (!(std::cin >> r)) {
-        r = 0;
-        std::cin.clear();
-    }
-    return r;
-}
-
 }  // namespace
 
 void main32() {
@@ -107,11 +95,7 @@ void main50() {
     const int fattoriale = PermSemp(n);
     Riga(t, 2);
     t << "Inserisci il numero di ripetizioni di ogni elemento \nin sequenza e quando hai finito digita 0" << endl;
-    int ripetizioni = 1;
-    for (int r = 1; r != 0;) {
-        r = LeggiConteggio();
-        ripetizioni = Prodotto(ripetizioni, PermSemp(r));
-    }
+    const int ripetizioni = ProdottoRipetizioni(std::cin);
     Riga(t, 3);
     std::cout << "Le permutazioni con ripetizioni di " << n << " elementi sono uguali a ";
     if (ripetizioni == 0)

@@ -1,51 +1,22 @@
 // The routines of the arithmetic and combinatorics exercises, without a
-// window: each bounded form against the step-by-step loop it stands for
-// (kept here, where it is cheap to run), and known values for the inputs
-// whose loops would take billions of steps.
+// window: each bounded form against the step-by-step loop it stands for,
+// where that loop is cheap to run, and known values for the inputs whose
+// loops would take billions of steps.
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <cstdint>
+#include <iterator>
+#include <sstream>
 #include <string>
 
 #include "programs/exercises/cornice.h"
 #include "programs/exercises/esercizi.h"
+#include "tests/exercises/a_passi.h"
+
+using namespace a_passi;
 
 namespace {
-
-// ---- The loops as the exercises describe them, in wrapping arithmetic ----------
-
-int somma_a_passi(int a, int b) {
-    int somma = 0;
-    for (long long i = a; i <= b; ++i) somma = Somma(somma, static_cast<int>(i));
-    return somma;
-}
-
-// a added once for each unit of |b|, the total's sign turned when b < 0.
-int prodotto_a_somme(int a, int b) {
-    const std::uint32_t volte = b < 0 ? 0u - static_cast<std::uint32_t>(b) : static_cast<std::uint32_t>(b);
-    int totale = 0;
-    for (std::uint32_t i = 0; i < volte; ++i) totale = Somma(totale, a);
-    return b < 0 ? Differenza(0, totale) : totale;
-}
-
-int disposizioni_a_passi(int n, int k) {
-    int r = 1;
-    for (int i = 0; i < k; ++i, n = Differenza(n, 1)) r = Prodotto(r, n);
-    return r;
-}
-
-int potenza_a_passi(int n, int k) {
-    int r = 1;
-    for (int i = 0; i < k; ++i) r = Prodotto(r, n);
-    return r;
-}
-
-int fattoriale_a_passi(int n) {
-    int r = 1;
-    for (int f = n; f > 0; --f) r = Prodotto(r, f);
-    return r;
-}
 
 // Inputs around zero, around the wrap of a 32-bit factorial, and at both ends.
 const int notevoli[] = {INT_MIN, INT_MIN + 1, INT_MIN + 5, -40, -34, -33, -7, -2, -1, 0, 1, 2, 3, 7,
@@ -149,4 +120,27 @@ TEST(CombinatoricsRoutines, KnownValuesOfTheLargestInputs) {
     EXPECT_EQ(DisposizioniSemplici(INT_MIN, 2), INT_MIN);  // the falling factor wraps to INT_MAX
     EXPECT_EQ(DisposizioniSemplici(INT_MAX, INT_MAX), 0);
     EXPECT_EQ(DisposizioniSemplici(7, INT_MIN), 1);
+}
+
+TEST(CombinatoricsRoutines, RepetitionCountsEndAtZeroAFailedReadOrTheEnd) {
+    const struct { const char* console; int prodotto; const char* resto; } casi[] = {
+        {"2 2 0", 4, ""},
+        {"2\n2\n0\n", 4, "\n"},
+        {"3 0 4", 6, " 4"},  // the counts after the 0 stay for later reads
+        {"0", 1, ""},
+        {"", 1, ""},
+        {"2", 2, ""},
+        {"2 x 3", 2, "x 3"},
+        {"-3 +4 0", 24, ""},
+        {"3 99999999999 5", 6, " 5"},  // out of range: a failed read
+        {"34 0", 0, ""},
+        {"18 18 0", 0, ""},  // 2^16 divides 18!, so its square wraps to 0
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.console);
+        std::istringstream in(c.console);
+        EXPECT_EQ(ProdottoRipetizioni(in), c.prodotto);
+        EXPECT_FALSE(in.fail());
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), c.resto);
+    }
 }

@@ -60,7 +60,8 @@ TEST(ExercisesEndToEnd, ChoicesOutsideTheMenusReturnToTheMainMenu) {
     const Voce voci[] = {
         {"6\n", 0, ""},   {"99\n", 0, ""},  {"-1\n", 0, ""}, {"abc\n", 0, ""},
         {"1\n16\n", 0, ""}, {"1\n-3\n", 0, ""}, {"2\n0\n", 0, ""}, {"3\n18\n", 0, ""},
-        {"4\n5\n", 0, ""},  {"5\n8\n", 0, ""},
+        {"4\n5\n", 0, ""},  {"5\n8\n", 0, ""},  {"2\n9\n", 0, ""},  {"5\n0\n", 0, ""},
+        {"2\n-1\n", 0, ""}, {"5\n-1\n", 0, ""},
     };
     for (const Voce& v : voci) {
         SCOPED_TRACE(v.tasti);
