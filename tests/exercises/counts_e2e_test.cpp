@@ -4,10 +4,7 @@
 // turtle of this process on a fresh page (so a change of font changes both).
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -19,9 +16,8 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-using esercizi_e2e::conta;
 using esercizi_e2e::esegui;
+using esercizi_e2e::testi_box;
 using test_support::Image;
 
 constexpr int larghezza = 800, altezza = 600;
@@ -137,20 +133,15 @@ void confronta(const Image& foto, const Image& atteso, const std::vector<bool>& 
 
 void verifica(Pagina& pagina, const Caso& c, int numero) {
     SCOPED_TRACE(c.tasti);
-    const fs::path cartella =
-        fs::temp_directory_path() / ("exercises-counts-" + std::to_string(getpid()) + "-" + std::to_string(numero));
-    fs::remove_all(cartella);
-    const test_support::RunResult r = esegui(c.tasti, cartella.string());
+    const esercizi_e2e::Cartella cartella("counts-" + std::to_string(numero));
+    const test_support::RunResult r = esegui(c.tasti, cartella.str());
 
     EXPECT_EQ(r.exit_code, 0) << r.err;
-    const std::string box = std::string("WaitESC\n") + c.box + "\n";
-    EXPECT_EQ(conta(r.err, "WaitESC\n"), 1u) << r.err;
-    EXPECT_NE(r.err.find(box), std::string::npos) << r.err;
+    EXPECT_EQ(testi_box(r.err), std::vector<std::string>{c.box}) << r.err;
     EXPECT_EQ(r.err.find("ERRORI E WARNING"), std::string::npos) << r.err;
     EXPECT_EQ(r.out, c.console);
 
-    const Image foto = test_support::read_png((cartella / "001.png").string());
-    fs::remove_all(cartella);
+    const Image foto = cartella.foto(1);
     if (c.risultato.empty()) return;
     ASSERT_EQ(foto.width, larghezza);
     ASSERT_EQ(foto.height, altezza);
