@@ -16,6 +16,8 @@
 #include "library/Tarta/Sprite.h"
 #include "library/Tarta/calcoli.h"
 
+class Espressione;
+
 class Tartaruga : public Grafica {
 public:
     // ---- Life cycle ----
@@ -150,6 +152,8 @@ public:
     Tartaruga& operator>>(long& n);
     Tartaruga& operator>>(double& x);
     Tartaruga& operator>>(float& x);
+    // An expression: the typed line is read once and built (an error ends the run).
+    Tartaruga& operator>>(Espressione& e);
 
     // ---- Command interpreter ----
     // Executes a string of commands such as "a 100 d 90 a 100" or
