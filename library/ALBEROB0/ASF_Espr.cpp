@@ -265,7 +265,9 @@ void ASF_Espr::Errore(const char* msg) {
     std::size_t prima = pos;
     std::size_t tratto = lun;
     if (lun + pos > spazio) {
-        prima = std::min(pos, spazio / 2);
+        // At most half the room before the error, so that the error's
+        // character stays in the stretch.
+        prima = spazio > 0 ? std::min(pos, (spazio - 1) / 2) : 0;
         inizio = pos - prima;
         tratto = std::min(lun - inizio, spazio - prima);
     }
