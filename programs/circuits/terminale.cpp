@@ -14,8 +14,22 @@ char SimboloNodo(signed char numero) {
 
 bool LeggiRisposta(std::string& risposta, std::size_t massimo, std::istream& in) {
   risposta.clear();
-  if (!std::getline(in, risposta)) return false;
-  if (risposta.size() > massimo) risposta.resize(massimo);
+  std::size_t lunghezza = 0;  // characters of the line, kept or not
+  bool cr_finale = false;     // the line's last character so far is a CR
+  for (;;) {
+    const int c = in.get();
+    if (c == std::char_traits<char>::eof()) {
+      if (lunghezza == 0) return false;
+      in.clear(in.rdstate() & ~std::ios::failbit);
+      break;
+    }
+    if (c == '\n') break;
+    ++lunghezza;
+    cr_finale = c == '\r';
+    if (risposta.size() < massimo) risposta.push_back(static_cast<char>(c));
+  }
+  // A CR before the line end belongs to the line end (Windows line ends).
+  if (cr_finale && lunghezza == risposta.size()) risposta.pop_back();
   return true;
 }
 

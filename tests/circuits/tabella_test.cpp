@@ -210,7 +210,28 @@ INSTANTIATE_TEST_SUITE_P(
                     CasoRisposta{"0056789\n20\n", 3, {"005", "20"}},
                     CasoRisposta{"ultima senza a capo", 48, {"ultima senza a capo"}},
                     CasoRisposta{"123456789012345678901234567890123456789012345678901234\n", 48,
-                                 {"123456789012345678901234567890123456789012345678"}}));
+                                 {"123456789012345678901234567890123456789012345678"}},
+                    // Windows line ends: the CR is no part of the answer.
+                    CasoRisposta{"m1.txt\r\nq\r\n", 48, {"m1.txt", "q"}},
+                    CasoRisposta{"\r\n", 9, {""}},
+                    CasoRisposta{"abcdefghi\r\n", 9, {"abcdefghi"}},
+                    CasoRisposta{"ab\rc\n", 9, {"ab\rc"}},
+                    CasoRisposta{"ultima\r", 9, {"ultima"}}));
+
+// A line with no end (standard input from /dev/zero) is read to its cut
+// length without keeping the rest.
+TEST(RispostaInfinita, ALongLineIsCutWhileRead) {
+  std::string riga(8u << 20, '\0');
+  riga += "\nseguente\n";
+  std::istringstream in(riga);
+  std::string risposta;
+  ASSERT_TRUE(LeggiRisposta(risposta, 3, in));
+  EXPECT_EQ(risposta, std::string(3, '\0'));
+  EXPECT_GE(risposta.capacity(), 3u);
+  EXPECT_LT(risposta.capacity(), 1024u) << "the whole line was kept";
+  ASSERT_TRUE(LeggiRisposta(risposta, 9, in));
+  EXPECT_EQ(risposta, "seguente");
+}
 
 struct CasoTempo {
   std::uint32_t t0;
