@@ -4,10 +4,17 @@
 // Layer: programs/coins. Relies on the fast listing and the platform console
 // (code page 437 output as UTF-8, the pause).
 #include <iostream>
-#include <limits>
 
 #include "platform/console/console.h"
 #include "programs/coins/listing.h"
+
+namespace {
+
+// How much of the rest of the amount's line is skipped at most: a line
+// with no end (standard input from /dev/zero) must not be read for ever.
+constexpr std::streamsize kRestoRigaMassimo = 1 << 16;
+
+}  // namespace
 
 int main() {
   platform::install_console_encoding();
@@ -22,11 +29,18 @@ int main() {
   int cifra = 1;
   int letta = 0;
   if (std::cin >> letta) cifra = letta;
-  // The rest of the typed line belongs to the reply, not to the pause.
+  // The rest of the typed line belongs to the reply, not to the pause. At
+  // the end of input there is no rest: nothing is read after it.
+  const bool fine_input = std::cin.eof();
   std::cin.clear();
-  std::cin.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+  if (!fine_input) std::cin.ignore(kRestoRigaMassimo, '\n');
 
   coins::stampaCombinazioni(std::cout, cifra);
   platform::console_pause();
+  // Results that could not be written (a full disk) are no success.
+  if (!std::cout.flush()) {
+    std::cerr << "ERRORE di scrittura: risultati incompleti" << std::endl;
+    return 1;
+  }
   return 0;
 }

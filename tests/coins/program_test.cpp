@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <sys/wait.h>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -111,6 +112,26 @@ TEST(Program, TwoHundredCentsMatchesTheListing) {
   const RunResult run = run_coins("200\n");
   EXPECT_EQ(run.status, 0);
   EXPECT_TRUE(run.out == banner + listing.str() + pause) << "output of " << run.out.size() << " bytes differs";
+}
+
+// Standard input from /dev/zero: the amount fails to read, the rest of the
+// "line" is skipped up to its bound, and the program ends.
+TEST(Program, AnEndlessLineOfNulsEnds) {
+  const int status = std::system("timeout 20 '" COINS_BINARY "' < /dev/zero > /dev/null 2>&1");
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "124 means it never ended";
+}
+
+// Results that cannot be written are reported, with a nonzero status.
+TEST(Program, AFullDiskIsAFailure) {
+  const std::string dir = ::testing::TempDir();
+  const std::string err_path = dir + "coins_err_full";
+  const std::string command = "echo 200 | '" COINS_BINARY "' > /dev/full 2> '" + err_path + "'";
+  const int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+  EXPECT_EQ(read_file(err_path), "ERRORE di scrittura: risultati incompleti\n");
+  std::remove(err_path.c_str());
 }
 
 }  // namespace

@@ -20,10 +20,9 @@ namespace {
 // Only a guard against a helper that hangs; no test depends on it.
 constexpr int hang_guard_ms = 20000;
 
-[[noreturn]] void exec_helper(const std::vector<std::string>& args)
+[[noreturn]] void exec_program(std::string path, const std::vector<std::string>& args)
 {
     std::vector<char*> argv;
-    std::string path = helper_path();
     argv.push_back(path.data());
     std::vector<std::string> copies = args;
     for (auto& a : copies) {
@@ -81,7 +80,7 @@ ChildResult run_on_pipes(const std::vector<std::string>& args, const std::string
                 ::close(fd);
             }
         }
-        exec_helper(args);
+        exec_program(helper_path(), args);
     }
     ::close(in[0]);
     ::close(out[1]);
@@ -124,7 +123,7 @@ ChildResult run_on_pipes(const std::vector<std::string>& args, const std::string
     return result;
 }
 
-TerminalChild::TerminalChild(const std::vector<std::string>& args)
+TerminalChild::TerminalChild(const std::vector<std::string>& args, const std::string& program)
 {
     if (::openpty(&master_, &slave_, nullptr, nullptr, nullptr) != 0) {
         ADD_FAILURE() << "openpty failed";
@@ -139,7 +138,7 @@ TerminalChild::TerminalChild(const std::vector<std::string>& args)
         ::dup2(slave_, 2);
         ::close(master_);
         ::close(slave_);
-        exec_helper(args);
+        exec_program(program, args);
     }
 }
 

@@ -1,4 +1,4 @@
-// Runs the console helper program on pipes or on a pseudo-terminal, for the console tests.
+// Runs the console helper program (or another) on pipes or on a pseudo-terminal, for the console tests.
 #pragma once
 
 #include <string>
@@ -25,7 +25,8 @@ ChildResult run_on_pipes(const std::vector<std::string>& args, const std::string
 // The helper running on a pseudo-terminal that the test types into.
 class TerminalChild {
 public:
-    explicit TerminalChild(const std::vector<std::string>& args);
+    // Runs the helper, or `program`, with `args`.
+    explicit TerminalChild(const std::vector<std::string>& args, const std::string& program = helper_path());
     ~TerminalChild();
     TerminalChild(const TerminalChild&) = delete;
     TerminalChild& operator=(const TerminalChild&) = delete;
