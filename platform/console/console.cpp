@@ -266,6 +266,11 @@ int console_getch()
     if (key >= 0) {
         return key;
     }
+    end_of_input_exit();
+}
+
+void end_of_input_exit()
+{
     std::cout.flush();
     std::cerr << "fine dell'input: uscita" << std::endl;
     std::exit(0);

@@ -21,9 +21,11 @@ int console_kbhit();
 // as its code page 437 byte, the escape sequences of Home, End, the arrows,
 // Page Up/Down, Insert, Delete, keypad 5 and F1-F9 as the byte 0 followed by
 // the scan code on the next call. From a pipe or file: bytes as they come,
-// byte 10 becoming 13. At the end of input: a one-line notice on standard
-// error, then std::exit(0) so the exit handlers run.
+// byte 10 becoming 13. At the end of input: end_of_input_exit().
 int console_getch();
+// The end of the input script: the one-line notice on standard error, then
+// std::exit(0), so that the exit handlers run as at a normal end.
+[[noreturn]] void end_of_input_exit();
 // The next byte of standard input through std::cin's buffer, untranslated
 // but for byte 10 given as 13, or -1 at its end; for the headless window.
 int console_read_byte();

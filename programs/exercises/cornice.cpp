@@ -50,11 +50,19 @@ void Elenca(Tartaruga& t, VettoreInt& v, int n) {
 int LeggiConsole() {
     int n = 0;
     if (!(std::cin >> n)) {
+        // The end of the console's input ends the run, as at a prompt in the
+        // window: no later read could be answered.
+        if (std::cin.eof()) {
+            std::cout.flush();
+            std::cerr << "fine dell'input: uscita" << std::endl;
+            std::exit(0);
+        }
         n = 0;
         std::cin.clear();
     }
-    // The rest of the typed line, its Enter included, belongs to this reply.
-    std::cin.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+    // The rest of the typed line, its Enter included, belongs to this reply;
+    // after the end of input there is no rest, and nothing is read.
+    if (!std::cin.eof()) std::cin.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
     return n;
 }
 

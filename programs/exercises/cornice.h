@@ -22,7 +22,8 @@ void RiempiACaso(MatriceInt& m, int righe, int colonne);
 void Elenca(Tartaruga& t, VettoreInt& v, int n);
 
 // Reads an integer from the console and the rest of its line; a failed read
-// gives 0 and clears the stream, so later reads still work.
+// gives 0 and clears the stream, so later reads still work. The end of input
+// ends the run as the window's key reads do (notice, exit status 0).
 int LeggiConsole();
 // Writes console text and flushes it, so it shows before any box or wait.
 void Console(const char* testo);

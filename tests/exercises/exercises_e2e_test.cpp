@@ -112,3 +112,32 @@ TEST(ExercisesEndToEnd, TheSortedVectorShowsInTheWindow) {
 }
 
 }  // namespace
+
+namespace {
+
+// The end of input at a console prompt ends the run as at a window prompt:
+// the notice, status 0, no library error.
+TEST(ExercisesEndToEnd, TheEndOfInputAtAConsolePromptEndsTheRun) {
+    for (const char* tasti : {"1\n11\n", "1\n11\n   "}) {
+        SCOPED_TRACE(tasti);
+        const RunResult r = esegui(tasti);
+        EXPECT_EQ(r.exit_code, 0) << r.err;
+        EXPECT_EQ(r.err.find("ERRORI E WARNING"), std::string::npos) << r.err;
+        EXPECT_EQ(conta(r.err, box_vuoto), 0u) << r.err;
+        const std::string fine = "fine dell'input: uscita\n";
+        ASSERT_GE(r.err.size(), fine.size());
+        EXPECT_EQ(r.err.substr(r.err.size() - fine.size()), fine) << r.err;
+    }
+}
+
+// A key script saved with Windows line ends runs as the same script with
+// plain ones.
+TEST(ExercisesEndToEnd, WindowsLineEndsAreOneEnterEach) {
+    const RunResult lf = esegui("1\n3\n4\n0\n");
+    const RunResult crlf = esegui("1\r\n3\r\n4\r\n0\r\n");
+    EXPECT_EQ(crlf.exit_code, 0);
+    EXPECT_EQ(conta(crlf.err, box_vuoto), conta(lf.err, box_vuoto)) << crlf.err;
+    EXPECT_EQ(crlf.err, lf.err);
+}
+
+}  // namespace

@@ -27,16 +27,9 @@ constexpr ScanCode scan_codes[] = {
     {133, Key::F11},  {134, Key::F12},
 };
 
-// The same notice as the console's key read gives, whichever read meets the end.
-[[noreturn]] void end_of_script() {
-    std::cout.flush();
-    std::cerr << "fine dell'input: uscita" << std::endl;
-    std::exit(0);
-}
-
 int next_byte() {
     const int byte = console_read_byte();
-    if (byte < 0) end_of_script();
+    if (byte < 0) end_of_input_exit();
     return byte;
 }
 
