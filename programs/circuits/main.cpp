@@ -7,7 +7,8 @@
 // Usage: circuits                      opening screens, then the examples
 //        circuits '$F' <file>          one search on the matrix file
 // With an argument holding ">", or with the output not on a terminal, no
-// ENTER pause waits. At the end of input the program ends with exit code 0.
+// ENTER pause waits. At the end of input the program ends with exit code 0;
+// when its results cannot be written, with 1 after a message.
 #include <cctype>
 #include <cstdlib>
 #include <iostream>
@@ -25,6 +26,9 @@
 
 // Set when the program was started with at least one argument.
 char ComandoInLinea = 0;
+
+// The exit code when the results could not be written.
+constexpr int kScritturaFallita = 1;
 
 namespace {
 
@@ -133,5 +137,11 @@ int main(int argc, char* argv[]) {
 
   if (!ComandoInLinea && !ridirezione) Presentazione();
   WaitENTER();
-  return nomeFile.empty() ? CicloEsempi() : EsecuzioneSingola(nomeFile);
+  const int esito = nomeFile.empty() ? CicloEsempi() : EsecuzioneSingola(nomeFile);
+  // Results that could not be written (a full disk) are no success.
+  if (!std::cout.flush()) {
+    std::cerr << "ERRORE di scrittura: risultati incompleti" << std::endl;
+    return esito != 0 ? esito : kScritturaFallita;
+  }
+  return esito;
 }

@@ -186,6 +186,21 @@ TEST_F(Programma, SingleRunListsSearchesAndEnds) {
             "\n Tempo per la elaborazione dei 2 circuiti di Hamilton: S sec.");
 }
 
+// Results that cannot be written are reported, with a nonzero status.
+TEST_F(Programma, SingleRunToAFullDiskFails) {
+  const std::string m5 = Scrivi("m5.txt", kGrafoEsempio);
+  const std::string errori = cartella_ + "/errori";
+  const std::string comando = std::string("'") + CIRCUITS_BIN + "' '$F' '" + m5 + "' > /dev/full 2> '" +
+                              errori + "' < /dev/null";
+  const int stato = std::system(comando.c_str());
+  ASSERT_TRUE(WIFEXITED(stato));
+  EXPECT_EQ(WEXITSTATUS(stato), 1);
+  std::ifstream testo(errori);
+  std::string riga;
+  std::getline(testo, riga);
+  EXPECT_EQ(riga, "ERRORE di scrittura: risultati incompleti");
+}
+
 TEST_F(Programma, SingleRunWithoutCircuitSaysSo) {
   const std::string m = Scrivi("m3.txt", "010\n001\n000\n");
   const Esecuzione e = Esegui({"$F", m}, "");
