@@ -55,6 +55,11 @@ void main39();  // 13 turning, shrinking squares
 void main45();  // square and the same square turned 45 degrees
 void main52();  // square spiral
 
+// ---- Games (dadi.cpp, scia.cpp, corsa.cpp) ----------------------------------------
+void main12();  // guess the sum of two dice
+void main40();  // trail game for two players
+void main43();  // colouring race for two players
+
 // ---- Routines of the vector and matrix exercises (vettori.cpp, matrici.cpp) ------
 void RiordinaVettore(VettoreInt& v, int n);                       // ascending, neighbour exchanges
 int TrovaPosMax(VettoreInt& v, int n);                            // first index of the largest

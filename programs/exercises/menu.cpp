@@ -104,7 +104,7 @@ const Esercizio esercizi_menu1[] = {main1,  main2,  main3,  main4,  main5,  main
 const Esercizio esercizi_menu2[] = {main8, main9, main10, main23, main24, main27, main28, main29};
 const Esercizio esercizi_menu3[] = {main11, main13, main15, main16, main17, main18, main19, main20, main21,
                                     main22, main26, main35, main36, main37, main39, main45, main52};
-const Esercizio esercizi_menu4[] = {nullptr, nullptr, nullptr, nullptr};
+const Esercizio esercizi_menu4[] = {main12, main40, main40, main43};
 const Esercizio esercizi_menu5[] = {main32, main33, main34, main48, main49, main50, main51};
 
 template <std::size_t N>
@@ -166,6 +166,13 @@ void menu3(Tartaruga& t) {
     Esegui(esercizi_menu3, scelta);
 }
 
-void menu4(Tartaruga& t) { Esegui(esercizi_menu4, Scelta(t, testo_menu4)); }
+void menu4(Tartaruga& t) {
+    const unsigned scelta = Scelta(t, testo_menu4);
+    // The race paints the whole window: the menu turtle's figure stays out of it.
+    const bool corsa = scelta == 4;
+    if (corsa) t.Hide();
+    Esegui(esercizi_menu4, scelta);
+    if (corsa) t.Show();
+}
 
 void menu5(Tartaruga& t) { Esegui(esercizi_menu5, Scelta(t, testo_menu5, true)); }

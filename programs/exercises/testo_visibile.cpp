@@ -1,0 +1,35 @@
+// Where a text fits whole inside the drawing area.
+//
+// Layer: programs/exercises. Relies on the turtle only: the text's size is
+// what a hidden turtle advances when it writes the text off the page.
+#include <algorithm>
+
+#include "programs/exercises/giochi.h"
+
+namespace {
+
+// Logical width and line height of `testo` as turtles write it.
+void MisuraTesto(const char* testo, float& larghezza, float& altezza) {
+    Tartaruga misura(800, 600);
+    misura.Hide();
+    misura.TempoPasso(0);
+    misura.Su();
+    // Far left of and above the page: the writing draws nothing there.
+    misura.Vai(misura.MinX() - 10000, misura.MaxY() + 10000);
+    const float x0 = misura.X();
+    misura << testo;
+    larghezza = misura.X() - x0;
+    const float y0 = misura.Y();
+    misura << "\n";  // one line down: 1.6 text heights
+    altezza = (y0 - misura.Y()) / 1.6f;
+}
+
+}  // namespace
+
+void PuntoPerTesto(Tartaruga& t, const char* testo, float& x, float& y) {
+    float larghezza = 0, altezza = 0;
+    MisuraTesto(testo, larghezza, altezza);
+    // A character stands on the turtle's line, one text height tall.
+    x = std::min(std::max(t.X(), t.MinX()), t.MaxX() - larghezza);
+    y = std::min(std::max(t.Y(), t.MinY()), t.MaxY() - altezza);
+}

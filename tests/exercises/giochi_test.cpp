@@ -1,0 +1,111 @@
+// Pieces of the games in process, on the headless window: the final count of
+// the race, the trail game's probe at the edges, and a won dice game.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "graphics/grwin.h"
+#include "programs/exercises/esercizi.h"
+#include "programs/exercises/giochi.h"
+#include "tests/exercises/scritte.h"
+#include "tests/turtle/sonda.h"
+
+namespace {
+
+// The window stays open through a case, held by a hidden turtle as the menu
+// turtle holds it in the program.
+class Giochi : public ::testing::Test {
+protected:
+    Giochi() {
+        t.Hide();
+        t.TempoPasso(0);
+        t.ClearScreen(Azzurro);
+    }
+    Tartaruga t{800, 600};
+};
+
+struct Punto {
+    int x, y;  // window pixel
+    ColoreRGB colore;
+};
+
+struct Conteggio {
+    const char* nome;
+    std::vector<Punto> punti;
+    char verdetto;
+};
+
+TEST_F(Giochi, FineCountsRedAndGreenInsideItsBounds) {
+    const Conteggio casi[] = {
+        {"empty", {}, 'p'},
+        {"one red", {{400, 300, Rosso}}, 'r'},
+        {"one green", {{400, 300, Verde}}, 'v'},
+        {"equal counts", {{10, 10, Rosso}, {20, 20, Verde}, {30, 30, Rosso}, {40, 40, Verde}}, 'p'},
+        {"nearly red is no red", {{400, 300, RossoChiaro}}, 'p'},
+        {"column 0 counts", {{0, 300, Verde}}, 'v'},
+        {"row 599 counts", {{400, 599, Rosso}}, 'r'},
+        {"column 799 does not count", {{799, 300, Verde}}, 'p'},
+        {"row 0 does not count", {{400, 0, Rosso}}, 'p'},
+        {"corners", {{0, 599, Rosso}, {799, 599, Verde}, {0, 0, Verde}}, 'r'},
+    };
+    for (const Conteggio& c : casi) {
+        SCOPED_TRACE(c.nome);
+        t.ClearScreen(Azzurro);
+        for (const Punto& p : c.punti) putpixel(p.x, p.y, p.colore);
+        EXPECT_EQ(fine(), c.verdetto);
+    }
+}
+
+struct Sonda {
+    const char* nome;
+    float x, y, direzione;  // where the running turtle stands and heads
+    int colore;             // what the probe answers
+};
+
+TEST_F(Giochi, TheTrailProbeHitsPastEveryEdgeAlike) {
+    constexpr int bianco = 0xFFFFFF;
+    const Sonda casi[] = {
+        {"inside, black", 0, 0, 90, 0},
+        {"a white pixel ahead", 0, 100, 90, bianco},
+        {"just inside the right edge", 397, 0, 0, 0},
+        {"past the right edge", 398, 0, 0, -1},
+        {"just inside the bottom edge", 0, -297, 270, 0},
+        {"past the bottom edge", 0, -298, 270, -1},
+        {"past the left edge", -398, 0, 180, -1},
+        {"past the top edge", 0, 298, 90, -1},
+    };
+    t.ClearScreen(Nero);
+    putpixel(399, 197, bianco);  // 2 units above (0, 100)
+    Tartaruga giocatore(800, 600);
+    giocatore.TempoPasso(0);
+    for (const Sonda& c : casi) {
+        SCOPED_TRACE(c.nome);
+        giocatore.Su();
+        giocatore.Vai(c.x, c.y);
+        giocatore.Direzione(c.direzione);
+        EXPECT_EQ(colTar(giocatore), c.colore);
+        EXPECT_EQ(SondaTarta::ritardo(giocatore), 25) << "the probe leaves the game's pace";
+    }
+}
+
+TEST_F(Giochi, TheRightSumWinsOnTheSixthRow) {
+    const unsigned seme = 12345;
+    std::srand(seme);
+    int somma = 0;
+    {
+        Tartaruga come_il_gioco(800, 600);  // its figure's colours draw two numbers first
+        somma = std::rand() % 6 + 1;
+        somma += std::rand() % 6 + 1;
+    }
+    std::srand(seme);
+    prova::digita(std::to_string(somma) + "\n");
+    main12();
+    const test_support::Image finestra = scritte::Finestra();
+    const std::string s = std::to_string(somma);
+    EXPECT_TRUE(scritte::Mostra(finestra, Azzurro, Bianco, {-320, 120, "Bravo Hai vinto" + s}));
+    EXPECT_TRUE(scritte::Mostra(finestra, Azzurro, Bianco, {-320, 220, "Inserisci il numero che pensi che esca " + s}));
+}
+
+}  // namespace
