@@ -38,7 +38,7 @@ struct Caso {
     const char* box;                 // the closing box's text
     std::string console;             // standard output, byte for byte
     std::vector<Scritta> risultato;  // what the window must show
-    bool figura;                     // the exercise's figure stands where the result ends
+    bool figura;                     // the exercise's figure stays shown, where the result ends
 };
 
 // A light blue page as the main menu leaves it, on which this process's own
@@ -63,14 +63,19 @@ public:
     }
 
     // Marks in `maschera` the pixels that the turtle's figure covers where
-    // the turtle stands now.
-    void figura(std::vector<bool>& maschera) {
+    // the turtle stands now; those pixels.
+    std::vector<std::size_t> figura(std::vector<bool>& maschera) {
         const Image senza = foto();
         t_.Show();
         const Image con = foto();
         t_.Hide();
+        std::vector<std::size_t> coperti;
         for (std::size_t i = 0; i < con.pixels.size(); ++i)
-            if (con.pixels[i] != senza.pixels[i]) maschera[i] = true;
+            if (con.pixels[i] != senza.pixels[i]) {
+                maschera[i] = true;
+                coperti.push_back(i);
+            }
+        return coperti;
     }
 
     // Stands where the sub-menu's read of `voce` leaves the menu turtle.
@@ -149,7 +154,13 @@ void verifica(Pagina& pagina, const Caso& c, int numero) {
     pagina.come_il_menu(voce(c.tasti));
     pagina.figura(maschera);
     const Image atteso = pagina.scrivi(c.risultato);
-    if (c.figura) pagina.figura(maschera);
+    if (c.figura) {
+        // The figure stays shown: its pixels are not the page's.
+        const std::vector<std::size_t> coperti = pagina.figura(maschera);
+        std::size_t diversi = 0;
+        for (std::size_t i : coperti) diversi += foto.pixels[i] != atteso.pixels[i];
+        EXPECT_GT(diversi, coperti.size() / 2) << "the exercise's figure is not shown where its output ends";
+    }
     confronta(foto, atteso, maschera);
 }
 
