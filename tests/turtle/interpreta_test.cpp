@@ -346,7 +346,7 @@ TEST_F(Interprete, ColoursClampAtTheIntRange) {
 }
 
 TEST_F(Interprete, FillWithANotANumberColourFillsBlack) {
-    EXPECT_EQ(esegui("fill +nan 255"), "");  // black, bounded by red: nothing stops it
+    EXPECT_EQ(esegui("fill +nan 0"), "");  // black up to black: the whole grey window
     t.Hide();
     EXPECT_EQ(conta_pixel(0, 0, 799, 599, 0), 800 * 600);
 }
