@@ -22,7 +22,9 @@ endfunction()
 
 # velta_add_test(<name> SOURCES <files...> LIBS <targets...> [TIMEOUT <seconds>])
 # A GoogleTest executable whose cases CTest runs one by one, headless, with a
-# timeout only as a guard against hangs.
+# timeout only as a guard against hangs. Its main (tests/support) fails a test
+# that ends the process before its end. The binary's path is written under
+# test_binaries/ so that scripts/run_test_binaries.sh can run each one whole.
 find_package(GTest REQUIRED)
 include(GoogleTest)
 function(velta_add_test name)
@@ -31,10 +33,11 @@ function(velta_add_test name)
     set(T_TIMEOUT 120)
   endif()
   add_executable(${name} ${T_SOURCES})
-  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock velta_test_main)
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60
     PROPERTIES TIMEOUT ${T_TIMEOUT} ENVIRONMENT "VELTA_HEADLESS=1")
+  file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/test_binaries/${name} CONTENT "$<TARGET_FILE:${name}>\n")
 endfunction()
 
 # velta_add_bench(<name> SOURCES <files...> LIBS <targets...>)

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test twice: once plainly,
-# once built with AddressSanitizer and UndefinedBehaviorSanitizer.
+# once built with AddressSanitizer and UndefinedBehaviorSanitizer (leaks
+# included). Each time CTest runs the tests one by one, then every test
+# binary runs whole with standard input from /dev/null.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
@@ -13,5 +15,6 @@ for variant in plain sanitize; do
   cmake -S . -B "$dir" -DVELTA_SANITIZE=$flag -DVELTA_BENCH=$([ $flag = ON ] && echo OFF || echo ON) >/dev/null
   cmake --build "$dir" -j "$jobs"
   echo "== $variant tests"
-  ASAN_OPTIONS=detect_leaks=0 ctest --test-dir "$dir" -j "$jobs" --output-on-failure
+  ctest --test-dir "$dir" -j "$jobs" --output-on-failure
+  scripts/run_test_binaries.sh "$dir"
 done

@@ -2,8 +2,9 @@
 //
 // Layer: platform/window, common to both backends, which post only through
 // the senders below. A read takes, in this order: the oldest queued message;
-// Paint for an invalid window; a timer that is due; then the backend's input
-// (get_message waits for it, advancing to the next timer if one is pending).
+// Paint for an invalid window; a timer that is due; a key typed for a time
+// now reached; then the backend's input (get_message waits for it, until the
+// next timer or typed key if one is pending).
 #include <algorithm>
 
 #include "platform/window/window_internal.h"
@@ -22,6 +23,10 @@ void forget_window_messages(const Window* window) {
     timers.erase(std::remove_if(timers.begin(), timers.end(),
                                 [window](const Timer& t) { return t.window == window; }),
                  timers.end());
+    auto& typed = system.typed_later;
+    typed.erase(std::remove_if(typed.begin(), typed.end(),
+                               [window](const TypedKey& k) { return k.message.window == window; }),
+                typed.end());
 }
 
 namespace {
@@ -48,7 +53,16 @@ bool take_ready(Message& message) {
             return true;
         }
     }
-    return take_due_timer(backend().clock_ms(), message);
+    const std::uint64_t now = backend().clock_ms();
+    return take_due_timer(now, message) || take_due_typed_key(now, message);
+}
+
+// The next time a timer or a typed key is due.
+std::optional<std::uint64_t> next_due() {
+    const std::optional<std::uint64_t> timer = next_timer_due();
+    const std::optional<std::uint64_t> key = next_typed_key_due();
+    if (timer && key) return std::min(*timer, *key);
+    return timer ? timer : key;
 }
 
 }  // namespace
@@ -58,7 +72,7 @@ bool take_ready(Message& message) {
 bool get_message(Message& message) {
     for (;;) {
         if (take_ready(message)) return message.kind != MessageKind::Quit;
-        if (!backend().wait_input(next_timer_due())) {
+        if (!backend().wait_input(next_due())) {
             message = message_for(nullptr, MessageKind::Quit);  // nothing can ever arrive
             return false;
         }

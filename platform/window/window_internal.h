@@ -41,12 +41,19 @@ struct Timer {
     std::uint64_t due = 0;
 };
 
+// A key that a test has typed for a later time (typed_later.cpp).
+struct TypedKey {
+    std::uint64_t due = 0;
+    Message message;
+};
+
 struct WindowSystem {
     std::unique_ptr<Backend> backend;  // chosen at the first use
     bool headless = false;
     std::vector<Window*> windows;      // live windows, oldest first
     std::deque<Message> queue;
     std::vector<Timer> timers;         // in the order they were set
+    std::vector<TypedKey> typed_later; // by due time
 };
 
 // The shared state; the backend is not chosen yet.
@@ -64,5 +71,11 @@ void forget_window_messages(const Window* window);
 bool take_due_timer(std::uint64_t now, Message& message);
 // The earliest due time of any timer.
 std::optional<std::uint64_t> next_timer_due();
+// The first key typed for a time at or before `now`, taken; false when none.
+bool take_due_typed_key(std::uint64_t now, Message& message);
+// The due time of the first key typed for later.
+std::optional<std::uint64_t> next_typed_key_due();
+// True while a key typed for later has not been read.
+bool typed_keys_pending();
 
 }  // namespace platform

@@ -47,7 +47,8 @@ protected:
     }
     void TearDown() override { closegraph(); }
 
-    static void digita(const std::vector<Tasto>& tasti) {
+    // Types the keys at once.
+    static void scrivi(const std::vector<Tasto>& tasti) {
         for (const Tasto& t : tasti) {
             if (t.esteso)
                 platform::post_key_down(grwin::hWnd, t.chiave);
@@ -55,6 +56,20 @@ protected:
                 platform::post_char(grwin::hWnd, t.byte);
         }
     }
+    // Types the keys at once, then nothing more until `ultimo` a second
+    // later, so that the reads in between find only these keys (headless,
+    // the key script is not read while a key typed for later is pending).
+    static void digita(const std::vector<Tasto>& tasti) {
+        scrivi(tasti);
+        platform::post_char_at(grwin::hWnd, ultimo, platform::window_clock_ms() + 1000);
+    }
+    // Reads the key typed a second after the others: nothing came between.
+    static void attendi_ultimo() {
+        const std::uint64_t prima = platform::window_clock_ms();
+        EXPECT_EQ(Getch(), ultimo);
+        EXPECT_GT(platform::window_clock_ms(), prima);
+    }
+    static constexpr unsigned char ultimo = 'z';
 };
 
 struct CasoKeyCode {
@@ -76,6 +91,7 @@ TEST_P(KeyCodeInFinestra, PacksTheWaitingBytes) {
         EXPECT_EQ(Getch(), byte);
     }
     EXPECT_EQ(Kbhit(), 0);
+    attendi_ultimo();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -96,26 +112,26 @@ INSTANTIATE_TEST_SUITE_P(
 using TastiInFinestra = FinestraAperta;
 
 TEST_F(TastiInFinestra, KbhitTakesNothingAndGetchReadsBytesOneByOne) {
+    digita({});
     EXPECT_EQ(Kbhit(), 0);
-    digita({carattere('x'), esteso(platform::Key::Up), carattere(0xFF)});
+    scrivi({carattere('x'), esteso(platform::Key::Up), carattere(0xFF)});
     EXPECT_NE(Kbhit(), 0);
     EXPECT_NE(Kbhit(), 0);
     for (int atteso : {int('x'), 0, 72, 0xFF}) EXPECT_EQ(Getch(), atteso);
     EXPECT_EQ(Kbhit(), 0);
+    attendi_ultimo();
 }
 
-TEST_F(TastiInFinestra, DelayWaitsTheTimeAskedAndNothingForANegativeValue) {
+TEST_F(TastiInFinestra, DelayWaitsTheTimeAskedAndOneTickForZeroOrLess) {
     struct Caso {
         int ms;
-        std::uint64_t almeno, meno_di;
+        std::uint64_t trascorsi;  // on the virtual clock, exactly
     };
-    for (const Caso& c : {Caso{250, 250, 1000}, Caso{0, 0, 1000}, Caso{-5, 0, 1000}, Caso{-2147483647 - 1, 0, 1000}}) {
+    for (const Caso& c : {Caso{250, 250}, Caso{1, 1}, Caso{0, 1}, Caso{-5, 1}, Caso{-2147483647 - 1, 1}}) {
         SCOPED_TRACE(c.ms);
         const std::uint64_t prima = platform::window_clock_ms();
         delay(c.ms);
-        const std::uint64_t trascorsi = platform::window_clock_ms() - prima;
-        EXPECT_GE(trascorsi, c.almeno);
-        EXPECT_LT(trascorsi, c.meno_di);
+        EXPECT_EQ(platform::window_clock_ms() - prima, c.trascorsi);
     }
 }
 

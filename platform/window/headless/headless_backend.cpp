@@ -5,7 +5,8 @@
 // at once. Keys come from standard input, to the newest live window; a poll
 // takes at most one key per round (a poll after the one that took a key finds
 // nothing), so a loop that polls until empty takes one key and leaves the
-// rest of the script to later reads. Snapshots are saved when a window closes.
+// rest of the script to later reads. While a test has a key typed for later
+// (window.h), the script is not read. Snapshots are saved when a window closes.
 #include <algorithm>
 
 #include "platform/window/headless/headless_backend.h"
@@ -32,6 +33,7 @@ public:
             key_this_round_ = false;
             return;
         }
+        if (typed_keys_pending()) return;
         if (Window* target = newest_window()) {
             read_script_key(target);
             key_this_round_ = true;
