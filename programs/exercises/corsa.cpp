@@ -45,6 +45,19 @@ void Dipingi(Tartaruga& t, ColoreRGB colore) {
 
 }  // namespace
 
+void PassataCorsa(Tartaruga& verde, Tartaruga& rossa, Tartaruga& etichetta, float tempo) {
+    // Blanks after the reading cover what a longer reading left behind.
+    etichetta << static_cast<double>(tempo) << "       ";
+    Rimbalza(verde);
+    Rimbalza(rossa);
+    verde.A(5);
+    rossa.A(5);
+    Dipingi(verde, Verde);
+    Dipingi(rossa, Rosso);
+    etichetta.Vai(etichetta_x, etichetta_y);
+    etichetta << "tempo: ";
+}
+
 void gioco(Tartaruga& verde, Tartaruga& rossa, int secondi) {
     verde.CambiaColorePennello(Verde);
     rossa.CambiaColorePennello(Rosso);
@@ -66,16 +79,7 @@ void gioco(Tartaruga& verde, Tartaruga& rossa, int secondi) {
         }
         while (!Kbhit()) {
             if (crono.Tempo() > limite) return;
-            // Blanks after the reading cover what a longer reading left behind.
-            etichetta << static_cast<double>(crono.Tempo()) << "       ";
-            Rimbalza(verde);
-            Rimbalza(rossa);
-            verde.A(5);
-            rossa.A(5);
-            Dipingi(verde, Verde);
-            Dipingi(rossa, Rosso);
-            etichetta.Vai(etichetta_x, etichetta_y);
-            etichetta << "tempo: ";
+            PassataCorsa(verde, rossa, etichetta, crono.Tempo());
         }
         Sterza(KeyCode(), verde, rossa);
     }

@@ -19,6 +19,9 @@ int colTar(Tartaruga& t);
 // The race itself: both turtles move and paint on their own for `secondi` + 1
 // seconds, steered by the keys.
 void gioco(Tartaruga& verde, Tartaruga& rossa, int secondi);
+// One pass of the race: the time label shows `tempo` (seconds), each turtle
+// bounces back if it is out of the drawing area, moves on and paints a disc.
+void PassataCorsa(Tartaruga& verde, Tartaruga& rossa, Tartaruga& etichetta, float tempo);
 // Counts the red and green pixels of the drawing area: 'v' more green, 'r'
 // more red, 'p' a tie. Probes every logical point: about half a million.
 char fine();
