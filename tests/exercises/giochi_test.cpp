@@ -2,11 +2,14 @@
 // the race, the trail game's probe at the edges, and a won dice game.
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "graphics/grwin.h"
+#include "library/velta7/orologio.h"
 #include "programs/exercises/esercizi.h"
 #include "programs/exercises/giochi.h"
 #include "tests/exercises/scritte.h"
@@ -87,6 +90,51 @@ TEST_F(Giochi, TheTrailProbeHitsPastEveryEdgeAlike) {
         giocatore.Direzione(c.direzione);
         EXPECT_EQ(colTar(giocatore), c.colore);
         EXPECT_EQ(SondaTarta::ritardo(giocatore), 25) << "the probe leaves the game's pace";
+    }
+}
+
+// A clock that moves on by a fixed step at every reading.
+std::uint64_t passo_orologio = 0;
+std::uint64_t orologio_finto = 0;
+std::uint64_t OrologioFinto() { return orologio_finto += passo_orologio; }
+
+struct Durata {
+    const char* nome;
+    int secondi;
+    std::uint64_t passo_ms;  // of the clock per reading
+    int tasti;               // key tests the race makes
+    bool dischi;             // whether it paints
+};
+
+TEST_F(Giochi, TheRaceLastsItsLengthPlusOneSecondWhateverTheLength) {
+    // Four readings stay within the limit in both long races: two passes.
+    const Durata casi[] = {
+        {"three seconds", 3, 1000, 3, true},
+        {"the longest length", INT_MAX, 500'000'000'000ull, 3, true},
+        {"minus one", -1, 1000, 0, false},
+    };
+    Tartaruga verde(800, 600), rossa(800, 600);
+    for (const Durata& c : casi) {
+        SCOPED_TRACE(c.nome);
+        t.ClearScreen(Azzurro);
+        verde.Su();
+        rossa.Su();
+        verde.Vai(-80, 40);
+        rossa.Vai(80, 40);
+        for (int i = 0; i < c.tasti; ++i) prova::digita(std::string{'\0', 68});  // F10: no key
+        passo_orologio = c.passo_ms;
+        orologio_finto = 0;
+        velta7::imposta_orologio(OrologioFinto);
+        gioco(verde, rossa, c.secondi);
+        velta7::imposta_orologio(nullptr);
+        int rossi = 0, verdi = 0;
+        for (std::uint32_t p : scritte::Finestra().pixels) {
+            rossi += p == static_cast<std::uint32_t>(static_cast<int>(Rosso));
+            verdi += p == static_cast<std::uint32_t>(static_cast<int>(Verde));
+        }
+        EXPECT_EQ(rossi > 0, c.dischi) << rossi;
+        EXPECT_EQ(verdi > 0, c.dischi) << verdi;
+        EXPECT_EQ(prova::copione().in_avail(), 0) << "every key was looked at";
     }
 }
 
