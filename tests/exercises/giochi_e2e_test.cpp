@@ -163,14 +163,22 @@ int quanti(const Image& img, ColoreRGB colore) {
     return n;
 }
 
+// The outline colour of every turtle figure.
+const ColoreRGB contorno(10, 30, 1);
+
 TEST_F(Partita, RaceOfNegativeLengthPaintsNothingAndIsATie) {
-    const RunResult r = gioca("4\n4\n-5\n");
+    // Then sub-menu 1's item 0, whose box shows the menu turtle again.
+    const RunResult r = gioca("4\n4\n-5\n1\n0\n");
     EXPECT_EQ(r.exit_code, 0) << r.err;
-    EXPECT_NE(r.err.find("WaitESC\nPremi esc per iniziare il gioco\nWaitESC\nCIAO\n"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("WaitESC\nPremi esc per iniziare il gioco\nWaitESC\nCIAO\nWaitESC\nRitorna al menu principale\n"),
+              std::string::npos)
+        << r.err;
     const Image finestra = istantanea(2);
     EXPECT_EQ(quanti(finestra, Rosso), 0);
     EXPECT_EQ(quanti(finestra, Verde), 0);
     EXPECT_TRUE(scritte::Mostra(finestra, Azzurro, Blu, {1, 45, "parita'                    "}));
+    EXPECT_EQ(quanti(finestra, contorno), 0) << "every figure hidden, the menu turtle's too";
+    EXPECT_GT(quanti(istantanea(3), contorno), 0) << "the menu turtle shown again";
 }
 
 TEST_F(Partita, RaceOfZeroSecondsPaintsBothColoursAndGivesAVerdict) {
@@ -186,6 +194,8 @@ TEST_F(Partita, RaceOfZeroSecondsPaintsBothColoursAndGivesAVerdict) {
     for (const char* v : {"Ha vinto la tartaruga rossa", "Ha vinto la tartaruga verde", "parita'                    "})
         verdetti += scritte::Mostra(finestra, Azzurro, Blu, {1, 45, v});
     EXPECT_EQ(verdetti, 1);
+    // The time label is written last in every pass, near the top-left corner.
+    EXPECT_TRUE(scritte::Mostra(finestra, Azzurro, Nero, {-390, 270, "tempo: "}));
 }
 
 }  // namespace

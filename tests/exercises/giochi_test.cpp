@@ -138,6 +138,71 @@ TEST_F(Giochi, TheRaceLastsItsLengthPlusOneSecondWhateverTheLength) {
     }
 }
 
+struct Sterzata {
+    const char* nome;
+    std::string tasto;
+    float verde, rossa;  // turns in degrees, anticlockwise
+};
+
+TEST_F(Giochi, TheRaceKeysSteerOneTurtleEach) {
+    const Sterzata casi[] = {
+        {"Left", {'\0', 75}, 30, 0}, {"Right", {'\0', 77}, -30, 0}, {"S", "S", 0, 30}, {"s", "s", 0, 30},
+        {"D", "D", 0, -30},          {"d", "d", 0, -30},           {"x", "x", 0, 0},  {"Up", {'\0', 72}, 0, 0},
+    };
+    Tartaruga verde(800, 600), rossa(800, 600);
+    verde.TempoPasso(0);
+    rossa.TempoPasso(0);
+    for (const Sterzata& c : casi) {
+        SCOPED_TRACE(c.nome);
+        verde.Direzione(90);
+        rossa.Direzione(90);
+        verde.Salta(-80, 40);
+        rossa.Salta(80, 40);
+        // The key, then three that give nothing, for the key tests of one
+        // pass on a clock that moves a second at every reading.
+        prova::digita(c.tasto + std::string{'\0', 68, '\0', 68, '\0', 68});
+        passo_orologio = 1000;
+        orologio_finto = 0;
+        velta7::imposta_orologio(OrologioFinto);
+        gioco(verde, rossa, 3);
+        velta7::imposta_orologio(nullptr);
+        EXPECT_NEAR(verde.Direzione(), 90 + c.verde, 1e-3);
+        EXPECT_NEAR(rossa.Direzione(), 90 + c.rossa, 1e-3);
+        EXPECT_EQ(prova::copione().in_avail(), 0) << "every key was looked at";
+    }
+}
+
+struct Rimbalzo {
+    const char* nome;
+    float x, y, direzione;           // before the pass
+    float x_dopo, y_dopo, dir_dopo;  // after it
+};
+
+TEST_F(Giochi, ARacingTurtleOutsideTheAreaStepsBackAndTurnsRound) {
+    const Rimbalzo casi[] = {
+        {"inside", 0, 0, 90, 0, 5, 90},
+        {"past the right edge", 401, 0, 0, 381, 0, 180},
+        {"past the top edge", 0, 301, 90, 0, 281, 270},
+        {"on the right edge", 399.5f, 0, 0, 404.5f, 0, 0},
+    };
+    Tartaruga altra(800, 600), etichetta(800, 600);
+    etichetta.Hide();
+    etichetta.TempoPasso(0);
+    altra.TempoPasso(0);
+    for (const Rimbalzo& c : casi) {
+        SCOPED_TRACE(c.nome);
+        Tartaruga verde(800, 600);
+        verde.TempoPasso(0);
+        verde.Su();
+        verde.Salta(c.x, c.y);
+        verde.Direzione(c.direzione);
+        PassataCorsa(verde, altra, etichetta, 0.5f);
+        EXPECT_NEAR(verde.X(), c.x_dopo, 1e-3);
+        EXPECT_NEAR(verde.Y(), c.y_dopo, 1e-3);
+        EXPECT_NEAR(verde.Direzione(), c.dir_dopo, 1e-3);
+    }
+}
+
 TEST_F(Giochi, TheRightSumWinsOnTheSixthRow) {
     const unsigned seme = 12345;
     std::srand(seme);
