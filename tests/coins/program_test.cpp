@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -39,7 +40,8 @@ std::string read_file(const std::string& path) {
 RunResult run_coins(const std::string& input) {
   const std::string dir = ::testing::TempDir();
   const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-  std::string tag;
+  // The process id keeps runs of the same test in other builds apart.
+  std::string tag = std::to_string(getpid()) + "_";
   for (char c : name) tag += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
   const std::string in_path = dir + "coins_in_" + tag;
   const std::string out_path = dir + "coins_out_" + tag;
@@ -125,7 +127,7 @@ TEST(Program, AnEndlessLineOfNulsEnds) {
 // Results that cannot be written are reported, with a nonzero status.
 TEST(Program, AFullDiskIsAFailure) {
   const std::string dir = ::testing::TempDir();
-  const std::string err_path = dir + "coins_err_full";
+  const std::string err_path = dir + "coins_err_full_" + std::to_string(getpid());
   const std::string command = "echo 200 | '" COINS_BINARY "' > /dev/full 2> '" + err_path + "'";
   const int status = std::system(command.c_str());
   ASSERT_TRUE(WIFEXITED(status));
