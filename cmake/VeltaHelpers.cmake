@@ -34,7 +34,9 @@ function(velta_add_test name)
   endif()
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock velta_test_main)
+  # Cases are listed by name alone: a parameter's printed value is no name.
   gtest_discover_tests(${name}
+    NO_PRETTY_TYPES NO_PRETTY_VALUES
     DISCOVERY_TIMEOUT 60
     PROPERTIES TIMEOUT ${T_TIMEOUT} ENVIRONMENT "VELTA_HEADLESS=1")
   file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/test_binaries/${name} CONTENT "$<TARGET_FILE:${name}>\n")
