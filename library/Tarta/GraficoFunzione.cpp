@@ -2,15 +2,24 @@
 // curve drawn in one animated step.
 //
 // Layer: library (module Tarta). Relies on Griglia and the animated step of
-// the turtle, on grwin for the lines and on calcoli for the truncations.
+// the turtle, on the expressions' evaluation, on grwin for the lines and on
+// calcoli for the truncations.
 #include "library/Tarta/Tartaruga.h"
 
 #include "graphics/grwin.h"
+#include "library/ESPRESS/Espressione.h"
 
 namespace {
 
 // A plain function's segment: both ends in the rows -500 to 999.
 bool banda_funzione(double y, int yPrec) { return y >= -500 && y < 1000 && yPrec >= -500 && yPrec <= 999; }
+
+// An expression's segment: one end in the rows 0 to 479 (whatever the
+// window's height), the other in the rows -1500 to 1999.
+bool banda_espressione(double y, int yPrec) {
+    return (y >= -1500 && y < 2000 && yPrec >= 0 && yPrec <= 479) ||
+           (y >= 0 && y < 480 && yPrec >= -1500 && yPrec <= 1999);
+}
 
 }  // namespace
 
@@ -45,4 +54,9 @@ void Tartaruga::grafico(Funzione& f, bool (*banda)(double y, int yPrec), ColoreR
 
 void Tartaruga::GraficoFunzione(double (*f)(double), ColoreRGB curva, ColoreRGB assi, ColoreRGB griglia) {
     grafico(f, banda_funzione, curva, assi, griglia);
+}
+
+void Tartaruga::GraficoFunzione(Espressione f, ColoreRGB curva, ColoreRGB assi, ColoreRGB griglia) {
+    grafico(f, banda_espressione, curva, assi, griglia);
+    settextstyle(1, 0, 1);
 }

@@ -130,6 +130,11 @@ public:
     // drawn when both its ends lie in the pixel rows -500 to 999; where f is
     // not a number the curve breaks.
     void GraficoFunzione(double (*f)(double), ColoreRGB curva, ColoreRGB assi, ColoreRGB griglia);
+    // The same for an expression in x, whose segments are drawn when one end
+    // lies in the rows 0 to 479 and the other in the rows -1500 to 1999; a
+    // sample that divides by zero ends the run. Leaves the text style font 1,
+    // horizontal, size 1.
+    void GraficoFunzione(Espressione f, ColoreRGB curva, ColoreRGB assi, ColoreRGB griglia);
 
     // ---- Text output (one animated step per character) ----
     // Writes at the turtle, "@C<digits>" changing the colour, "\n" going down a line.

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <vector>
 
+#include "library/ESPRESS/Espressione.h"
+#include "library/velta7/ERRORE_interno.h"
 #include "tests/turtle/sonda.h"
 
 using namespace prova;
@@ -23,6 +25,7 @@ double mezzo(double x) {
 }
 double radice(double x) { return std::sqrt(x); }
 double basso(double) { return -250; }  // row 549: below the rows 0 to 479
+double ripida(double x) { return -100 * x; }
 
 // A spike of a given height over 0 <= x < 10, 0 elsewhere.
 double altezza_picco = 0;
@@ -34,8 +37,15 @@ protected:
     void SetUp() override {
         t.TempoPasso(0);
         campioni().clear();
+        RegistroInterno::azzera();
+        RegistroInterno::errori_come_eccezioni(true);
+    }
+    void TearDown() override {
+        RegistroInterno::errori_come_eccezioni(false);
+        RegistroInterno::azzera();
     }
     void disegna(double (*f)(double)) { t.GraficoFunzione(f, Rosso, Blu, Verde); }
+    void disegna(const char* testo) { t.GraficoFunzione(Espressione(testo), Rosso, Blu, Verde); }
     static int rossi(int x0, int y0, int x1, int y1) { return conta_pixel(x0, y0, x1, y1, packed(Rosso)); }
     Tartaruga t{800, 600};
 };
@@ -57,14 +67,72 @@ TEST_F(Grafico, OneSamplePerColumnFromTheLeftEdgeAndTheCurveWhereTheyLand) {
 }
 
 TEST_F(Grafico, WhereTheFunctionIsNotANumberNothingIsJoined) {
-    disegna(radice);
-    EXPECT_EQ(rossi(0, 0, 398, 599), 0);
-    EXPECT_GT(rossi(400, 0, 799, 599), 300);
+    for (bool espressione : {false, true}) {
+        SCOPED_TRACE(espressione ? "sqrt(x)" : "std::sqrt");
+        t.ClearScreen(Trasparente);
+        if (espressione) disegna("sqrt(x)");
+        else disegna(radice);
+        EXPECT_EQ(rossi(0, 0, 398, 599), 0);
+        EXPECT_GT(rossi(400, 0, 799, 599), 300);
+    }
 }
 
-TEST_F(Grafico, RowsBelowFourHundredEightyAreDrawnForAPlainFunction) {
+TEST_F(Grafico, AnExpressionIsDrawnOnlyWhereOneEndLiesInTheRowsZeroToFourHundredSeventyNine) {
+    // Constant curves: the row each lands on, and whether it is drawn.
+    const struct { const char* testo; int riga; bool disegnata; } costanti[] = {
+        {"-150", 449, true}, {"-180", 479, true}, {"-180.5", 480, false}, {"-250", 549, false},
+        {"299.5", 0, true},  {"300", 0, true},    // row -0.5 truncates to row 0
+    };
+    for (const auto& c : costanti) {
+        SCOPED_TRACE(c.testo);
+        t.ClearScreen(Trasparente);
+        disegna(c.testo);
+        EXPECT_EQ(rossi(0, c.riga, 799, c.riga), c.disegnata ? 799 : 0);
+    }
+    // The same curve below row 479 is drawn for a plain function.
+    t.ClearScreen(Trasparente);
     disegna(basso);
     EXPECT_EQ(rossi(0, 549, 799, 549), 799);
+    // A steep line through the rows -1500 to 1999: its segments reaching into
+    // rows 0 to 479 are drawn from either side, those below are not.
+    t.ClearScreen(Trasparente);
+    disegna("-100*x");
+    EXPECT_GT(rossi(390, 0, 398, 48), 0);
+    EXPECT_GT(rossi(400, 450, 403, 548), 0);
+    EXPECT_EQ(rossi(0, 550, 799, 599), 0);
+    t.ClearScreen(Trasparente);
+    disegna(ripida);
+    EXPECT_GT(rossi(400, 550, 406, 599), 0);
+}
+
+TEST_F(Grafico, ASampleThatDividesByZeroEndsTheRunThere) {
+    // 1/(x-0.5) meets its zero divisor at the sample x = 0.5 (column 400),
+    // 1/(x+399.5) at the first sample, before the step.
+    const struct { const char* testo; bool sinistraDisegnata, figuraAlzata; } casi[] = {
+        {"1/(x-0.5)", true, true},
+        {"1/(x+399.5)", false, false},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.testo);
+        t.ClearScreen(Trasparente);
+        try {
+            disegna(c.testo);
+            ADD_FAILURE() << "the plot went on past the zero divisor";
+        } catch (const ErroreIntercettato& e) {
+            EXPECT_NE(e.testo.find("Divisione per zero"), std::string::npos) << e.testo;
+        }
+        EXPECT_EQ(rossi(0, 290, 390, 300) > 0, c.sinistraDisegnata);
+        EXPECT_EQ(rossi(400, 0, 799, 599), 0);
+        EXPECT_EQ(SondaTarta::figura(t).Visibile(), !c.figuraAlzata);
+        if (c.figuraAlzata) t.Show();  // the run would have ended here
+    }
+}
+
+TEST(GraficoDeathTest, ADivisionByZeroEndsTheProgram) {
+    Tartaruga t(800, 600);
+    t.TempoPasso(0);
+    EXPECT_EXIT(t.GraficoFunzione(Espressione("1/(x-0.5)"), Rosso, Blu, Verde),
+                [](int status) { return WIFEXITED(status); }, "Divisione per zero");
 }
 
 TEST_F(Grafico, SegmentsBreakWhereAnEndLeavesTheRowsMinusFiveHundredToNineHundredNinetyNine) {
@@ -110,16 +178,26 @@ TEST_F(Grafico, TheTurtleStaysAsItWasAndOneStepDelayIsWaited) {
     t.Color(Giallo);
     const float x = SondaTarta::px(t), y = SondaTarta::py(t), a = SondaTarta::angolo(t);
     const int conta = SondaTarta::conta(SondaTarta::figura(t));
-    const std::uint64_t prima = adesso();
-    disegna(mezzo);
-    EXPECT_EQ(adesso() - prima, 40u);
-    EXPECT_EQ(SondaTarta::px(t), x);
-    EXPECT_EQ(SondaTarta::py(t), y);
-    EXPECT_EQ(SondaTarta::angolo(t), a);
-    EXPECT_EQ(SondaTarta::pennaGiu(t), 0);
-    EXPECT_EQ(packed(t.ColorePennello()), packed(Giallo));
-    EXPECT_EQ(SondaTarta::conta(SondaTarta::figura(t)), conta);
-    EXPECT_TRUE(SondaTarta::figura(t).Visibile());
+    for (bool espressione : {false, true}) {
+        SCOPED_TRACE(espressione ? "x/2" : "mezzo");
+        settextstyle(3, 1, 5);
+        const std::uint64_t prima = adesso();
+        if (espressione) disegna("x/2");
+        else disegna(mezzo);
+        EXPECT_EQ(adesso() - prima, 40u);
+        EXPECT_EQ(SondaTarta::px(t), x);
+        EXPECT_EQ(SondaTarta::py(t), y);
+        EXPECT_EQ(SondaTarta::angolo(t), a);
+        EXPECT_EQ(SondaTarta::pennaGiu(t), 0);
+        EXPECT_EQ(packed(t.ColorePennello()), packed(Giallo));
+        EXPECT_EQ(SondaTarta::conta(SondaTarta::figura(t)), conta);
+        EXPECT_TRUE(SondaTarta::figura(t).Visibile());
+        textsettingstype stile{};
+        gettextsettings(&stile);
+        EXPECT_EQ(stile.font, 1);
+        EXPECT_EQ(stile.direction, 0);
+        EXPECT_EQ(stile.charsize, 1);
+    }
 }
 
 TEST_F(Grafico, AWindowOnePixelWideOrLessDrawsNoCurve) {
@@ -134,6 +212,8 @@ TEST_F(Grafico, AWindowOnePixelWideOrLessDrawsNoCurve) {
         disegna(mezzo);
         EXPECT_EQ(campioni().size(), 1u) << "only the first sample";
         EXPECT_EQ(adesso() - prima, 25u);
+        // The first sample of an expression is still taken, and may end the run.
+        EXPECT_THROW(disegna("1/(x+399.5)"), ErroreIntercettato);
     }
 }
 
