@@ -15,8 +15,8 @@ class ASF_Espr {
 public:
     // Recognised function names, matched as prefixes in this order
     // ("log10" before "log"), and the functions that evaluate them.
-    static const int maxFunzioni = 16;
-    static const int funzioniRiconosciute = 11;
+    static constexpr int maxFunzioni = 16;
+    static constexpr int funzioniRiconosciute = 11;
     static const char* const F_SIMB[maxFunzioni];
     static double (*const FUNC[maxFunzioni])(double);
 

@@ -20,9 +20,9 @@ class Tartaruga;
 
 class Espressione : public AlberoBin0 {
 public:
-    static const int maxValori = 128;
-    static const int profonditaMassima = 1000;
-    static const int profonditaMassimaDerivata = 4 * profonditaMassima;
+    static constexpr int maxValori = 128;
+    static constexpr int profonditaMassima = 1000;
+    static constexpr int profonditaMassimaDerivata = 2 * profonditaMassima;
 
     // ---- Construction (every error ends the run) ----
     // Empty: no tree, no constants; evaluates to 0.
