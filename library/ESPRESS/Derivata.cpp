@@ -50,7 +50,6 @@ Espressione::Nodo* Espressione::DerivaR(Nodo* n) {
         d.rilascia();
         return nuovo;
     };
-    auto copia = [this](Nodo* m) { return CopyTree(m); };
 
     if (IsFunction(n)) {
         if (n->info != lettera_cos && n->info != lettera_exp && n->info != lettera_log && n->info != lettera_sin)
@@ -60,21 +59,21 @@ Espressione::Nodo* Espressione::DerivaR(Nodo* n) {
         Custode vuoto(*this, nullptr);
         switch (n->info) {
         case lettera_cos: {
-            Custode seno(*this, new Nodo(lettera_sin, nullptr, copia(u)));
+            Custode seno(*this, new Nodo(lettera_sin, nullptr, CopyTree(u)));
             Custode prodotto(*this, nodo('*', seno, du));
             return nodo('-', vuoto, prodotto);
         }
         case lettera_exp:
-            esterna.metti(copia(n));
+            esterna.metti(CopyTree(n));
             return nodo('*', esterna, du);
         case lettera_log: {
             Custode uno(*this, new Nodo(ASF_Espr::CodiceCostante(1), nullptr, nullptr));
-            Custode argomento(*this, copia(u));
+            Custode argomento(*this, CopyTree(u));
             Custode reciproco(*this, nodo('/', uno, argomento));
             return nodo('*', reciproco, du);
         }
         default:  // sin
-            esterna.metti(new Nodo(lettera_cos, nullptr, copia(u)));
+            esterna.metti(new Nodo(lettera_cos, nullptr, CopyTree(u)));
             return nodo('*', esterna, du);
         }
     }
@@ -104,24 +103,24 @@ Espressione::Nodo* Espressione::DerivaR(Nodo* n) {
             Custode k(*this, NuovaCostante(ValutaR(v)));
             return nodo('*', du, k);
         }
-        Custode cu(*this, copia(u));
+        Custode cu(*this, CopyTree(u));
         Custode dv(*this, DerivaR(v));
         Custode primo(*this, nodo('*', cu, dv));
         Custode du(*this, DerivaR(u));
-        Custode cv(*this, copia(v));
+        Custode cv(*this, CopyTree(v));
         Custode secondo(*this, nodo('*', du, cv));
         return nodo('+', primo, secondo);
     }
     case '/': {
         Custode du(*this, DerivaR(u));
-        Custode cv(*this, copia(v));
+        Custode cv(*this, CopyTree(v));
         Custode primo(*this, nodo('*', du, cv));
-        Custode cu(*this, copia(u));
+        Custode cu(*this, CopyTree(u));
         Custode dv(*this, DerivaR(v));
         Custode secondo(*this, nodo('*', cu, dv));
         Custode numeratore(*this, nodo('-', primo, secondo));
-        Custode cv1(*this, copia(v));
-        Custode cv2(*this, copia(v));
+        Custode cv1(*this, CopyTree(v));
+        Custode cv2(*this, CopyTree(v));
         Custode denominatore(*this, nodo('*', cv1, cv2));
         return nodo('/', numeratore, denominatore);
     }
