@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "programs/coins/coin_table.h"
@@ -39,7 +40,10 @@ TEST_P(FewestSteps, MatchesDynamicProgrammingWellPastThePeriodBound) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryCoinSet, FewestSteps, ::testing::Range(1, coin_kinds + 1));
+INSTANTIATE_TEST_SUITE_P(EveryCoinSet, FewestSteps, ::testing::Range(1, coin_kinds + 1),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return "first_coin_" + std::to_string(info.param);
+                         });
 
 TEST(CanMake, MatchesEveryCountAndAmountUpTo400) {
   const int top = 400;

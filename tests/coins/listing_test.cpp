@@ -45,6 +45,11 @@ std::int64_t combinations(int cifra) {
   return ways[cifra];
 }
 
+// "amount_25", "amount_minus_1": the amount a case lists.
+std::string amount_name(const ::testing::TestParamInfo<int>& info) {
+  return info.param < 0 ? "amount_minus_" + std::to_string(-info.param) : "amount_" + std::to_string(info.param);
+}
+
 class AgainstCarryStep : public ::testing::TestWithParam<int> {};
 
 TEST_P(AgainstCarryStep, SameBytes) {
@@ -52,7 +57,7 @@ TEST_P(AgainstCarryStep, SameBytes) {
   EXPECT_EQ(fast_listing(cifra), carry_step_listing(cifra));
 }
 
-INSTANTIATE_TEST_SUITE_P(AmountsUpTo25, AgainstCarryStep, ::testing::Range(-1, 26));
+INSTANTIATE_TEST_SUITE_P(AmountsUpTo25, AgainstCarryStep, ::testing::Range(-1, 26), amount_name);
 
 TEST(Listing, TwoHundredCents) {
   const std::vector<std::string> lines = lines_of(fast_listing(200));
@@ -113,7 +118,7 @@ TEST_P(LargerAmounts, EveryCombinationOnceInOrder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Amounts, LargerAmounts,
-                         ::testing::Values(26, 47, 99, 100, 101, 150, 199, 201, 260, 333));
+                         ::testing::Values(26, 47, 99, 100, 101, 150, 199, 201, 260, 333), amount_name);
 
 // Takes the first `limit` bytes, then refuses everything.
 class FirstBytes : public std::streambuf {
