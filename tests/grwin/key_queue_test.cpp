@@ -1,6 +1,7 @@
 // The key queue at its limits and the keys of the window.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "graphics/grwin_module.h"
@@ -86,6 +87,7 @@ TEST_F(WindowTest, TypingIntoAFullQueueLosesTheOldest) {
 }
 
 struct KeyCase {
+    const char* name;
     platform::Key key;
     int code;  // 0: no byte
 };
@@ -108,11 +110,14 @@ TEST_P(ExtendedKeys, GiveThePairOrNothing) {
 using platform::Key;
 INSTANTIATE_TEST_SUITE_P(
     Table, ExtendedKeys,
-    ::testing::Values(KeyCase{Key::Home, 71}, KeyCase{Key::Up, 72}, KeyCase{Key::PageUp, 73},
-                      KeyCase{Key::Left, 75}, KeyCase{Key::Clear, 76}, KeyCase{Key::Right, 77},
-                      KeyCase{Key::End, 79}, KeyCase{Key::Down, 80}, KeyCase{Key::PageDown, 81},
-                      KeyCase{Key::Insert, 82}, KeyCase{Key::Delete, 83}, KeyCase{Key::F1, 59},
-                      KeyCase{Key::F2, 60}, KeyCase{Key::F5, 63}, KeyCase{Key::F9, 67}, KeyCase{Key::F10, 0},
-                      KeyCase{Key::F11, 0}, KeyCase{Key::F12, 0}, KeyCase{Key::Other, 0}));
+    ::testing::Values(KeyCase{"Home", Key::Home, 71}, KeyCase{"Up", Key::Up, 72},
+                      KeyCase{"PageUp", Key::PageUp, 73}, KeyCase{"Left", Key::Left, 75},
+                      KeyCase{"Clear", Key::Clear, 76}, KeyCase{"Right", Key::Right, 77},
+                      KeyCase{"End", Key::End, 79}, KeyCase{"Down", Key::Down, 80},
+                      KeyCase{"PageDown", Key::PageDown, 81}, KeyCase{"Insert", Key::Insert, 82},
+                      KeyCase{"Delete", Key::Delete, 83}, KeyCase{"F1", Key::F1, 59}, KeyCase{"F2", Key::F2, 60},
+                      KeyCase{"F5", Key::F5, 63}, KeyCase{"F9", Key::F9, 67}, KeyCase{"F10", Key::F10, 0},
+                      KeyCase{"F11", Key::F11, 0}, KeyCase{"F12", Key::F12, 0}, KeyCase{"Other", Key::Other, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

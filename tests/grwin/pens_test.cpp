@@ -1,6 +1,8 @@
 // The user line patterns, the pen cache and what the pens draw.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
 #include <vector>
 
 #include "graphics/grwin_module.h"
@@ -15,6 +17,13 @@ using grwin_test::window_pixel;
 struct RunsCase {
     unsigned pattern;
     std::vector<unsigned long> runs;  // empty: needs more than 16 runs
+};
+
+// "pattern_0x00FF": the line pattern a case draws with.
+const auto pattern_name = [](const auto& info) {
+    char name[24];
+    std::snprintf(name, sizeof name, "pattern_0x%04X", info.param.pattern);
+    return std::string(name);
 };
 
 class ConvertUserbits : public ::testing::TestWithParam<RunsCase> {};
@@ -36,7 +45,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RunsCase{0x00F0, {0, 4, 4, 8}}, RunsCase{0xFFFF, {16, 0}},
                       RunsCase{0xFFFF00FFu, {8, 8}},  // only the low 16 bits count
                       RunsCase{0x5555, std::vector<unsigned long>(16, 1)},
-                      RunsCase{0xAAAA, {}}));
+                      RunsCase{0xAAAA, {}}),
+    pattern_name);
 
 TEST(ConvertUserbitsCapacity, ASmallTableIsNeverOverrun) {
     unsigned long runs[4] = {7, 7, 7, 7};
@@ -111,7 +121,8 @@ TEST_P(UserDashes, FollowThePattern) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Patterns, UserDashes, ::testing::Values(DashCase{0x00FF, 8, 8}, DashCase{0x0F0F, 4, 4}));
+INSTANTIATE_TEST_SUITE_P(Patterns, UserDashes, ::testing::Values(DashCase{0x00FF, 8, 8}, DashCase{0x0F0F, 4, 4}),
+                         pattern_name);
 
 TEST_F(WindowTest, APatternWithTooManyRunsFallsBackToThePlainPen) {
     setcolor(0xFFFFFF);

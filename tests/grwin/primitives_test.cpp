@@ -163,7 +163,10 @@ TEST_P(EllipseQuadrants, StartPointsLieOnTheRay) {
 
 INSTANTIATE_TEST_SUITE_P(Angles, EllipseQuadrants,
                          ::testing::Values(QuadrantCase{45, 1, -1}, QuadrantCase{135, -1, -1},
-                                           QuadrantCase{225, -1, 1}, QuadrantCase{315, 1, 1}));
+                                           QuadrantCase{225, -1, 1}, QuadrantCase{315, 1, 1}),
+                         [](const ::testing::TestParamInfo<QuadrantCase>& info) {
+                             return "angle_" + std::to_string(info.param.angle);
+                         });
 
 TEST(ArcCoords, AxesAndRadiusZero) {
     int dx = 9, dy = 9;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 
 #include "graphics/grwin_module.h"
 #include "grwin_fixture.h"
@@ -99,7 +100,8 @@ INSTANTIATE_TEST_SUITE_P(
                       PatternCase{8, {0x81, 0x42, 0x24, 0x18, 0x18, 0x24, 0x42, 0x81}},
                       PatternCase{9, {0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA}},
                       PatternCase{10, {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x01}},
-                      PatternCase{11, {0x44, 0x00, 0x11, 0x00, 0x44, 0x00, 0x11, 0x00}}));
+                      PatternCase{11, {0x44, 0x00, 0x11, 0x00, 0x44, 0x00, 0x11, 0x00}}),
+    [](const ::testing::TestParamInfo<PatternCase>& info) { return "pattern_" + std::to_string(info.param.pattern); });
 
 TEST_F(WindowTest, PatternZeroPaintsNothing) {
     setfillstyle(0, 0x0000FF);

@@ -187,6 +187,7 @@ void record_handler(int x, int y) {
 }
 
 struct MouseCase {
+    const char* name;
     platform::MouseKind kind;
     unsigned number;
 };
@@ -222,10 +223,12 @@ TEST_P(MouseSlots, KeepTheLastPositionUntilTaken) {
 
 using platform::MouseKind;
 INSTANTIATE_TEST_SUITE_P(Kinds, MouseSlots,
-                         ::testing::Values(MouseCase{MouseKind::Move, 0x200}, MouseCase{MouseKind::LeftDown, 0x201},
-                                           MouseCase{MouseKind::RightUp, 0x205},
-                                           MouseCase{MouseKind::MiddleDouble, 0x209},
-                                           MouseCase{MouseKind::Wheel, 0x20A}));
+                         ::testing::Values(MouseCase{"Move", MouseKind::Move, 0x200},
+                                           MouseCase{"LeftDown", MouseKind::LeftDown, 0x201},
+                                           MouseCase{"RightUp", MouseKind::RightUp, 0x205},
+                                           MouseCase{"MiddleDouble", MouseKind::MiddleDouble, 0x209},
+                                           MouseCase{"Wheel", MouseKind::Wheel, 0x20A}),
+                         [](const ::testing::TestParamInfo<MouseCase>& info) { return std::string(info.param.name); });
 
 TEST_F(WindowTest, MouseSlotsAreSeparateAndHandlersCalled) {
     handled_calls = 0;
