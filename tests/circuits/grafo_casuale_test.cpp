@@ -47,7 +47,10 @@ TEST_P(GrafiCasuali, EveryPassGivesEachNodeOneWayOutAndIn) {
 INSTANTIATE_TEST_SUITE_P(Casi, GrafiCasuali,
                          testing::Values(CasoCasuale{5, 4}, CasoCasuale{10, 4}, CasoCasuale{19, 4},
                                          CasoCasuale{20, 2}, CasoCasuale{40, 2},
-                                         CasoCasuale{62, 2}));
+                                         CasoCasuale{62, 2}),
+                         [](const testing::TestParamInfo<CasoCasuale>& info) {
+                           return "Nodes" + std::to_string(info.param.nodi);
+                         });
 
 TEST(GrafiCasuali, SameStartSameGraph) {
   auto archi = [] {

@@ -51,7 +51,11 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(CasoSimbolo{1, 'A'}, CasoSimbolo{26, 'Z'}, CasoSimbolo{27, 'a'},
                     CasoSimbolo{52, 'z'}, CasoSimbolo{53, '0'}, CasoSimbolo{62, '9'},
                     CasoSimbolo{63, ':'}, CasoSimbolo{70, 'A'}, CasoSimbolo{98, ']'},
-                    CasoSimbolo{0, '@'}, CasoSimbolo{-1, '?'}));
+                    CasoSimbolo{0, '@'}, CasoSimbolo{-1, '?'}),
+    [](const testing::TestParamInfo<CasoSimbolo>& info) {
+      const int n = info.param.numero;
+      return n < 0 ? "NodeMinus" + std::to_string(-n) : "Node" + std::to_string(n);
+    });
 
 TEST_F(ConPause, TableMarksArcsOnceAndNumbersNodes) {
   Maglia g;
@@ -156,7 +160,11 @@ INSTANTIATE_TEST_SUITE_P(Casi, PauseDelListato,
                                          CasoPause{21, 0, {21, 0}}, CasoPause{24, 0, {21, 0}},
                                          CasoPause{24, 1, {}}, CasoPause{46, 0, {21, 45, 0}},
                                          CasoPause{98, 0, {21, 45, 69, 93, 0}},
-                                         CasoPause{98, 1, {}}));
+                                         CasoPause{98, 1, {}}),
+                         [](const testing::TestParamInfo<CasoPause>& info) {
+                           const char* rediretto = info.param.rediretto ? "Redirected" : "";
+                           return "Rows" + std::to_string(info.param.righe) + rediretto;
+                         });
 
 TEST_F(ConPause, PauseConsumesAWholeLongLine) {
   std::istringstream in(std::string(500, 'z') + "\nseguente\n");
@@ -188,6 +196,7 @@ TEST_F(ConPause, RedirectedPauseWritesAndReadsNothing) {
 }
 
 struct CasoRisposta {
+  const char* nome;
   const char* ingresso;
   std::size_t massimo;
   std::vector<std::string> righe;  // the answers read until the end of input
@@ -205,18 +214,20 @@ TEST_P(Risposte, ReadsWholeLinesAndCutsThem) {
 
 INSTANTIATE_TEST_SUITE_P(
     Casi, Risposte,
-    testing::Values(CasoRisposta{"", 9, {}}, CasoRisposta{"\n", 9, {""}},
-                    CasoRisposta{"q\n", 9, {"q"}}, CasoRisposta{"abcdefghijkl\nr\n", 9, {"abcdefghi", "r"}},
-                    CasoRisposta{"0056789\n20\n", 3, {"005", "20"}},
-                    CasoRisposta{"ultima senza a capo", 48, {"ultima senza a capo"}},
-                    CasoRisposta{"123456789012345678901234567890123456789012345678901234\n", 48,
+    testing::Values(CasoRisposta{"EmptyInput", "", 9, {}}, CasoRisposta{"EmptyLine", "\n", 9, {""}},
+                    CasoRisposta{"OneLetter", "q\n", 9, {"q"}},
+                    CasoRisposta{"LongLineCut", "abcdefghijkl\nr\n", 9, {"abcdefghi", "r"}},
+                    CasoRisposta{"CutAtThree", "0056789\n20\n", 3, {"005", "20"}},
+                    CasoRisposta{"LastLineWithoutEnd", "ultima senza a capo", 48, {"ultima senza a capo"}},
+                    CasoRisposta{"CutAtFortyEight", "123456789012345678901234567890123456789012345678901234\n", 48,
                                  {"123456789012345678901234567890123456789012345678"}},
                     // Windows line ends: the CR is no part of the answer.
-                    CasoRisposta{"m1.txt\r\nq\r\n", 48, {"m1.txt", "q"}},
-                    CasoRisposta{"\r\n", 9, {""}},
-                    CasoRisposta{"abcdefghi\r\n", 9, {"abcdefghi"}},
-                    CasoRisposta{"ab\rc\n", 9, {"ab\rc"}},
-                    CasoRisposta{"ultima\r", 9, {"ultima"}}));
+                    CasoRisposta{"CrLfLines", "m1.txt\r\nq\r\n", 48, {"m1.txt", "q"}},
+                    CasoRisposta{"CrLfEmptyLine", "\r\n", 9, {""}},
+                    CasoRisposta{"CrLfAtTheCut", "abcdefghi\r\n", 9, {"abcdefghi"}},
+                    CasoRisposta{"CrInsideKept", "ab\rc\n", 9, {"ab\rc"}},
+                    CasoRisposta{"CrAtEndOfInput", "ultima\r", 9, {"ultima"}}),
+    [](const testing::TestParamInfo<CasoRisposta>& info) { return std::string(info.param.nome); });
 
 // A line with no end (standard input from /dev/zero) is read to its cut
 // length without keeping the rest.
@@ -234,6 +245,7 @@ TEST(RispostaInfinita, ALongLineIsCutWhileRead) {
 }
 
 struct CasoTempo {
+  const char* nome;
   std::uint32_t t0;
   std::uint32_t t1;
   double secondi;
@@ -246,8 +258,9 @@ TEST_P(Tempi, MeasuresAcrossTheWrap) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Casi, Tempi,
-                         testing::Values(CasoTempo{0, 0, 0.0}, CasoTempo{1000, 2500, 1.5},
-                                         CasoTempo{0xFFFFFF00u, 0x100u, 0.512},
-                                         CasoTempo{0xFFFFFFFFu, 0u, 0.001}));
+                         testing::Values(CasoTempo{"NoTime", 0, 0, 0.0}, CasoTempo{"OneAndAHalf", 1000, 2500, 1.5},
+                                         CasoTempo{"AcrossTheWrap", 0xFFFFFF00u, 0x100u, 0.512},
+                                         CasoTempo{"OneTickToTheWrap", 0xFFFFFFFFu, 0u, 0.001}),
+                         [](const testing::TestParamInfo<CasoTempo>& info) { return std::string(info.param.nome); });
 
 }  // namespace
