@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstring>
+#include <string>
 #include <sys/wait.h>
 
 namespace {
@@ -58,7 +60,10 @@ TEST_P(ConsoleTerminalSignal, RestoresTheModeThenDiesOfTheSignal)
     EXPECT_TRUE(is_line_mode(child.mode())) << "terminal left raw after the signal";
 }
 
-INSTANTIATE_TEST_SUITE_P(FatalSignals, ConsoleTerminalSignal, testing::Values(SIGINT, SIGTERM, SIGHUP));
+INSTANTIATE_TEST_SUITE_P(FatalSignals, ConsoleTerminalSignal, testing::Values(SIGINT, SIGTERM, SIGHUP),
+                         [](const testing::TestParamInfo<int>& info) {
+                             return std::string("SIG") + sigabbrev_np(info.param);
+                         });
 
 // Ctrl+Z while keys are read: line mode while stopped, raw again after fg.
 TEST(ConsoleTerminal, StopPutsTheFirstModeBackAndContinueTheRawMode)
