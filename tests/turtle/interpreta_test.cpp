@@ -3,6 +3,7 @@
 // ran before them) and the real end of a run by one of them.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <clocale>
 #include <cmath>
 #include <functional>
@@ -65,6 +66,7 @@ struct Stato {
 };
 
 struct Caso {
+    const char* nome;
     const char* comandi;
     std::string errore;  // "" when the string runs to its end
     Stato stato;         // after the run, the commands before an error included
@@ -108,6 +110,14 @@ void controlla(const Tartaruga& t, const Stato& s) {
     EXPECT_EQ(packed(t.ColoreFondo()), s.fondo);
 }
 
+// A case name from the commands it runs: "vai 3 4" is vai_3_4.
+std::string nome_da(const char* comandi) {
+    std::string nome = comandi;
+    for (char& c : nome)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return nome;
+}
+
 }  // namespace
 
 // ---- Words, parameters and separators ----------------------------------------------
@@ -121,42 +131,43 @@ TEST_P(Comandi, GiveTheirEffectOrDiagnostic) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Interpreta, Comandi, ::testing::Values(
-    Caso{"A 100 D 90 A 100", "", verso(0, 100, 100)},
-    Caso{"gotoxy(10,20)", "", in(10, 20)},
-    Caso{"vai 10;20", "", in(10, 20)},
-    Caso{"gotoxy 10 20", "", in(10, 20)},
-    Caso{"gotoxy 10", "", in(10, 0)},
-    Caso{"gotoxy\t(\n10 ,\n20 ) ) a 5", "", verso(90, 10, 25)},
-    Caso{"su giu", "", Stato{}},
-    Caso{"giu su", "", penna_su()},
-    Caso{"su, giu", non_previsto + "su", Stato{}},
-    Caso{"su()", non_previsto + "su", Stato{}},
-    Caso{"su;", non_previsto + "su", Stato{}},
-    Caso{"a10", "", in(0, 10)},
-    Caso{"a10d90a-5", "", verso(0, -5, 10)},
-    Caso{"a -1.5e1", "", in(0, -15)},
-    Caso{"a 0x10", "", in(0, 16)},
-    Caso{"clear", "", fondo(bianco)},
-    Caso{"clear 0", "", fondo(0)},
-    Caso{"clear()", "", fondo(0)},
-    Caso{"clear ,", "", fondo(bianco)},
-    Caso{"clear 65280.9", "", fondo(65280)},
-    Caso{"color 255", "", penna(rosso)},
-    Caso{"color -1", "", penna(bianco)},
-    Caso{"color 16711680", "", penna(16711680)},
-    Caso{"a , d 90", "", verso(0)},
-    Caso{"puliscischermoxyz", senza_parametri + "xyz", fondo(bianco)},
-    Caso{"", "", Stato{}},
-    Caso{" ,();\n\t ", "", Stato{}},
-    Caso{"nessuno", senza_parametri + "nessuno", Stato{}},
-    Caso{"nessuno 5", non_previsto + "nessuno", Stato{}},
-    Caso{"a 10 . d 90", atteso_comando + ". d 90", in(0, 10)},
-    Caso{"a 10 7", "", in(0, 10)},
-    Caso{"a 10 7 8", atteso_comando + "8", in(0, 10)},
-    Caso{"a 10 ]", atteso_comando + "]", in(0, 10)},
-    Caso{"a 10\r", atteso_comando + "\r", in(0, 10)},
-    Caso{"a 10 A\xC9X", atteso_comando + "\xC9x", in(0, 10)},
-    Caso{"a 10 \xC9X", atteso_comando + "\xC9x", in(0, 10)}));
+    Caso{"UpperCaseWords", "A 100 D 90 A 100", "", verso(0, 100, 100)},
+    Caso{"GotoxyInBrackets", "gotoxy(10,20)", "", in(10, 20)},
+    Caso{"VaiWithSemicolon", "vai 10;20", "", in(10, 20)},
+    Caso{"GotoxyWithBlanks", "gotoxy 10 20", "", in(10, 20)},
+    Caso{"GotoxyOneParameter", "gotoxy 10", "", in(10, 0)},
+    Caso{"MixedSeparatorsThenStep", "gotoxy\t(\n10 ,\n20 ) ) a 5", "", verso(90, 10, 25)},
+    Caso{"SuGiu", "su giu", "", Stato{}},
+    Caso{"GiuSu", "giu su", "", penna_su()},
+    Caso{"SuWithComma", "su, giu", non_previsto + "su", Stato{}},
+    Caso{"SuWithBrackets", "su()", non_previsto + "su", Stato{}},
+    Caso{"SuWithSemicolon", "su;", non_previsto + "su", Stato{}},
+    Caso{"NumberGluedToWord", "a10", "", in(0, 10)},
+    Caso{"WordsAndNumbersGlued", "a10d90a-5", "", verso(0, -5, 10)},
+    Caso{"NegativeExponent", "a -1.5e1", "", in(0, -15)},
+    Caso{"HexNumber", "a 0x10", "", in(0, 16)},
+    Caso{"ClearAlone", "clear", "", fondo(bianco)},
+    Caso{"ClearBlack", "clear 0", "", fondo(0)},
+    Caso{"ClearEmptyBrackets", "clear()", "", fondo(0)},
+    Caso{"ClearLoneComma", "clear ,", "", fondo(bianco)},
+    Caso{"ClearFractionCut", "clear 65280.9", "", fondo(65280)},
+    Caso{"ColorRed", "color 255", "", penna(rosso)},
+    Caso{"ColorMinusOne", "color -1", "", penna(bianco)},
+    Caso{"ColorBlue", "color 16711680", "", penna(16711680)},
+    Caso{"StepWithoutNumber", "a , d 90", "", verso(0)},
+    Caso{"KeywordWithTail", "puliscischermoxyz", senza_parametri + "xyz", fondo(bianco)},
+    Caso{"Empty", "", "", Stato{}},
+    Caso{"OnlySeparators", " ,();\n\t ", "", Stato{}},
+    Caso{"UnknownWord", "nessuno", senza_parametri + "nessuno", Stato{}},
+    Caso{"UnknownWordWithParameter", "nessuno 5", non_previsto + "nessuno", Stato{}},
+    Caso{"StrayDot", "a 10 . d 90", atteso_comando + ". d 90", in(0, 10)},
+    Caso{"SecondParameterIgnored", "a 10 7", "", in(0, 10)},
+    Caso{"ThirdParameter", "a 10 7 8", atteso_comando + "8", in(0, 10)},
+    Caso{"StrayBracket", "a 10 ]", atteso_comando + "]", in(0, 10)},
+    Caso{"CarriageReturn", "a 10\r", atteso_comando + "\r", in(0, 10)},
+    Caso{"AccentedInsideWord", "a 10 A\xC9X", atteso_comando + "\xC9x", in(0, 10)},
+    Caso{"AccentedWordStart", "a 10 \xC9X", atteso_comando + "\xC9x", in(0, 10)}),
+    [](const ::testing::TestParamInfo<Caso>& info) { return std::string(info.param.nome); });
 
 TEST_F(Interprete, LowerCasesTheCallersStringInPlace) {
     EXPECT_EQ(esegui("A 100 D 90 A 100"), "");
@@ -222,7 +233,8 @@ INSTANTIATE_TEST_SUITE_P(Interpreta, Parole, ::testing::Values(
     Parola{"vai", false, true}, Parola{"tana", true, false}, Parola{"home", true, false},
     Parola{"mostrati", true, false}, Parola{"show", true, false}, Parola{"nasconditi", true, false},
     Parola{"hide", true, false}, Parola{"riempicolore", true, true}, Parola{"fill", true, true},
-    Parola{"avanti", false, false}, Parola{"aa", false, false}));
+    Parola{"avanti", false, false}, Parola{"aa", false, false}),
+    [](const ::testing::TestParamInfo<Parola>& info) { return nome_da(info.param.parola); });
 
 struct Effetto {
     const char* comandi;
@@ -245,7 +257,8 @@ INSTANTIATE_TEST_SUITE_P(Interpreta, Effetti, ::testing::Values(
     Effetto{"giradestra 90", verso(0)}, Effetto{"s 90", verso(180)}, Effetto{"girasinistra 90", verso(180)},
     Effetto{"color 65280", penna(65280)}, Effetto{"colore 65280", penna(65280)},
     Effetto{"puliscischermo", fondo(bianco)}, Effetto{"puliscischermo 255", fondo(rosso)},
-    Effetto{"vai 3 4", in(3, 4)}, Effetto{"d 45 a 10 tana", Stato{}}, Effetto{"d 45 a 10 home", Stato{}}));
+    Effetto{"vai 3 4", in(3, 4)}, Effetto{"d 45 a 10 tana", Stato{}}, Effetto{"d 45 a 10 home", Stato{}}),
+    [](const ::testing::TestParamInfo<Effetto>& info) { return nome_da(info.param.comandi); });
 
 TEST_F(Interprete, ShowAndHideAreRequestsForTheFigure) {
     const Sprite& figura = SondaTarta::figura(t);
@@ -286,7 +299,8 @@ TEST_P(Riempimento, FillsRedInsideTheBlackBorderOnly) {
     EXPECT_EQ(conta_pixel(0, 0, 799, 599, grigio), 800 * 600 - 21 * 21);
 }
 
-INSTANTIATE_TEST_SUITE_P(Interpreta, Riempimento, ::testing::Values("riempicolore 255 0", "fill 255 0"));
+INSTANTIATE_TEST_SUITE_P(Interpreta, Riempimento, ::testing::Values("riempicolore 255 0", "fill 255 0"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return nome_da(info.param); });
 
 TEST_F(Interprete, FillWithoutParametersUsesThePen) {
     // a red border, the pen red too: the fill seeds 3 pixels right of the turtle
