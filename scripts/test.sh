@@ -2,11 +2,14 @@
 # Installs what is missing, builds, and runs every test twice: once plainly,
 # once built with AddressSanitizer and UndefinedBehaviorSanitizer (leaks
 # included). Each time CTest runs the tests one by one, then every test
-# binary runs whole with standard input from /dev/null.
+# binary runs whole with standard input from /dev/null. Ends with the reasons
+# of skipped tests and one verdict line (also kept in build/verdict.txt).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
 jobs=$(nproc)
+start=$SECONDS
+status=0
 for variant in plain sanitize; do
   dir=build/$variant
   flag=OFF
@@ -15,6 +18,8 @@ for variant in plain sanitize; do
   cmake -S . -B "$dir" -DVELTA_SANITIZE=$flag -DVELTA_BENCH=$([ $flag = ON ] && echo OFF || echo ON) >/dev/null
   cmake --build "$dir" -j "$jobs"
   echo "== $variant tests"
-  ctest --test-dir "$dir" -j "$jobs" --output-on-failure
-  scripts/run_test_binaries.sh "$dir"
+  ctest --test-dir "$dir" -j "$jobs" --output-on-failure | tee "$dir/ctest.out" || status=1
+  scripts/run_test_binaries.sh "$dir" || status=1
 done
+scripts/test_summary.sh $((SECONDS - start)) build/plain build/sanitize | tee build/verdict.txt
+exit $status
