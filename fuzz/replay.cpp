@@ -3,7 +3,8 @@
 //
 // Layer: tests. Relies on the target's LLVMFuzzerTestOneInput (and its
 // LLVMFuzzerInitialize, where it has one) and on the target's seed and
-// kept-input folders, VELTA_FUZZ_SEEDS and VELTA_FUZZ_KEPT.
+// kept-input folders, VELTA_FUZZ_SEEDS and VELTA_FUZZ_KEPT, and on its name,
+// VELTA_FUZZ_TARGET.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -65,8 +66,14 @@ std::string case_name(const ::testing::TestParamInfo<fs::path>& info) {
     return name + "_" + std::to_string(info.index);
 }
 
-INSTANTIATE_TEST_SUITE_P(Inputs, Replay, ::testing::ValuesIn(inputs()), case_name);
+// The cases carry the target's name (VELTA_FUZZ_TARGET), so that those of
+// different targets stay apart in the CTest list.
+#define VELTA_REPLAY_CASES(target) \
+    INSTANTIATE_TEST_SUITE_P(target, Replay, ::testing::ValuesIn(inputs()), case_name)
+#define VELTA_SEEDS_TEST(target) TEST(target, HasSeeds)
 
-TEST(ReplaySeeds, TheTargetHasSeeds) { EXPECT_FALSE(inputs().empty()) << VELTA_FUZZ_SEEDS; }
+VELTA_REPLAY_CASES(VELTA_FUZZ_TARGET);
+
+VELTA_SEEDS_TEST(VELTA_FUZZ_TARGET) { EXPECT_FALSE(inputs().empty()) << VELTA_FUZZ_SEEDS; }
 
 }  // namespace
