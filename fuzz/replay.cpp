@@ -17,6 +17,10 @@
 #include <string>
 #include <vector>
 
+#ifndef VELTA_FUZZ_TARGET
+#error "the build names the fuzz target in VELTA_FUZZ_TARGET"
+#endif
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
 extern "C" __attribute__((weak)) int LLVMFuzzerInitialize(int* argc, char*** argv);
 
