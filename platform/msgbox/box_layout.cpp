@@ -1,6 +1,7 @@
 // Message box layout: a margin all round, the icon at the top left, the text
 // beside it, the OK button centred below. The box grows with its text up to
-// the screen's size less a border; what does not fit is clipped.
+// the screen's size less a border; what does not fit is clipped. On the
+// screen it is centred on its owner window, or on the screen.
 #include "platform/msgbox/box_layout.h"
 
 #include <algorithm>
@@ -66,6 +67,14 @@ BoxLayout lay_out_box(const char* text, bool icon, const GlyphSource& font, Poin
     layout.text = {text_left, margin, width - margin, button_top - gap};
     if (icon) layout.icon = {margin, margin, margin + icon_side, margin + icon_side};
     return layout;
+}
+
+Point place_box(Point box, const Rect* owner, Point screen) {
+    const Rect around = owner != nullptr ? *owner : Rect{0, 0, screen.x, screen.y};
+    const auto centred = [](int low, int high, int side, int screen_side) {
+        return std::max(std::min(low + (high - low - side) / 2, screen_side - side), 0);
+    };
+    return {centred(around.left, around.right, box.x, screen.x), centred(around.top, around.bottom, box.y, screen.y)};
 }
 
 }  // namespace platform

@@ -1,4 +1,5 @@
-// Message box layout: where the icon, the text lines and the OK button go.
+// Message box layout: where the icon, the text lines and the OK button go,
+// and where the box goes on the screen.
 //
 // Layer: platform/msgbox, internal. Pure: measures with the font's advances
 // only, so it is tested without a window.
@@ -25,5 +26,9 @@ struct BoxLayout {
 std::vector<std::string> box_lines(const char* text);
 // The layout of a box with `text`, fitting on a screen of `screen` pixels.
 BoxLayout lay_out_box(const char* text, bool icon, const GlyphSource& font, Point screen);
+// Where a box of client size `box` goes on the screen: centred on `owner`
+// (a client area on the screen) when there is one, else on the screen, and
+// moved as little as needed to lie on the screen.
+Point place_box(Point box, const Rect* owner, Point screen);
 
 }  // namespace platform

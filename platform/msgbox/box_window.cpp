@@ -3,8 +3,9 @@
 //
 // Layer: platform/msgbox. Relies on window, raster and font.
 // The box is drawn once on its client bitmap, which the window keeps showing;
-// its loop serves every window, so other windows keep repainting and keep
-// queuing their keys while it is up.
+// it belongs to the newest window, if any (centred on it, kept above it, and
+// that window gets the keyboard back after it); its loop serves every window,
+// so other windows keep repainting and keep queuing their keys while it is up.
 #include "platform/msgbox/box_window.h"
 
 #include <algorithm>
@@ -124,8 +125,13 @@ Window* open_box(const char* caption, const char* text, BoxIcon icon) {
     desc.title = caption != nullptr ? caption : "";
     desc.width = layout.client.x;
     desc.height = layout.client.y;
-    desc.x = std::max((screen.x - layout.client.x) / 2, 0);
-    desc.y = std::max((screen.y - layout.client.y) / 2, 0);
+    desc.owner = newest_window();
+    const Point owner_corner = desc.owner != nullptr ? window_position(desc.owner) : Point{};
+    const Point owner_size = desc.owner != nullptr ? client_size(desc.owner) : Point{};
+    const Rect owner_area{owner_corner.x, owner_corner.y, owner_corner.x + owner_size.x, owner_corner.y + owner_size.y};
+    const Point corner = place_box(layout.client, desc.owner != nullptr ? &owner_area : nullptr, screen);
+    desc.x = corner.x;
+    desc.y = corner.y;
     desc.proc = box_proc;
     Window* window = create_window(desc);
     if (window == nullptr) return nullptr;

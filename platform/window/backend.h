@@ -31,6 +31,8 @@ public:
     virtual void show_window(Window& window) = 0;
     // The window is about to be destroyed (Destroy not yet sent): drops its native side.
     virtual void close_window(Window& window) = 0;
+    // Where the display has the window's client area now.
+    virtual Point window_position(const Window& window) const = 0;
     // The client bitmap of a window was drawn on outside a wait.
     virtual void window_drawn(Window& window) = 0;
 

@@ -68,6 +68,9 @@ struct WindowDesc {
     int width = 0;       // client area, exactly
     int height = 0;
     WindowProc proc = nullptr;
+    // The window this one belongs to (a box over the graphics window), or
+    // nullptr: kept above it, and it gets the keyboard back when this one goes.
+    Window* owner = nullptr;
 };
 
 // ---- Life cycle ------------------------------------------------------------
@@ -81,6 +84,8 @@ void update_window(Window* window);
 void destroy_window(Window* window);
 // True while `window` is a window that was created and not destroyed.
 bool window_alive(const Window* window);
+// The most recently created live window, or nullptr.
+Window* newest_window();
 // The default procedure: Close destroys the window, the rest is ignored.
 long default_window_proc(Window* window, const Message& message);
 
@@ -130,6 +135,8 @@ void window_drawn(Window* window);
 const Bitmap& window_pixels(const Window* window);
 // Client size of the window.
 Point client_size(const Window* window);
+// Top-left corner of the client area on the screen, where the display has it now.
+Point window_position(const Window* window);
 // The screen size (headless: 1920 x 1080).
 Point screen_size();
 

@@ -31,6 +31,7 @@ public:
     bool invalid = true;
     bool shown = false;
     bool destroying = false;
+    Window* owner = nullptr;  // forgotten when the owner is destroyed
     std::unique_ptr<NativeWindow> native;
 };
 
@@ -61,8 +62,6 @@ WindowSystem& window_system();
 // The backend, chosen on the first call (backend_choice.cpp).
 Backend& backend();
 
-// The most recently created live window, or nullptr.
-Window* newest_window();
 // Puts a message at the end of the queue.
 void enqueue(const Message& message);
 // Drops the queued messages and timers of a window that is going away.

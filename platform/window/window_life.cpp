@@ -48,6 +48,7 @@ Window* create_window(const WindowDesc& desc) {
     window->title = desc.title;
     window->position = {desc.x, desc.y};
     window->proc = desc.proc != nullptr ? desc.proc : default_window_proc;
+    if (window_alive(desc.owner)) window->owner = desc.owner;
     window->client = Bitmap(desc.width, desc.height, 0);
     window->surface.select_bitmap(&window->client);
     if (!chosen.open_window(*window)) return nullptr;
@@ -74,6 +75,8 @@ void destroy_window(Window* window) {
     forget_window_messages(window);
     auto& windows = window_system().windows;
     windows.erase(std::find(windows.begin(), windows.end(), window));
+    for (Window* owned : windows)
+        if (owned->owner == window) owned->owner = nullptr;
     delete window;
 }
 
@@ -116,6 +119,8 @@ Surface& window_surface(Window* window) { return window->surface; }
 const Bitmap& window_pixels(const Window* window) { return window->client; }
 
 Point client_size(const Window* window) { return {window->client.width(), window->client.height()}; }
+
+Point window_position(const Window* window) { return backend().window_position(*window); }
 
 Point screen_size() { return backend().screen_size(); }
 

@@ -98,3 +98,28 @@ TEST(BoxLayoutTest, EverythingFitsInsideTheBoxAndTheBoxOnTheScreen) {
         EXPECT_GE(layout.line_height, font.height());
     }
 }
+
+TEST(BoxPlace, CentredOnTheOwnerOrTheScreenAndKeptOnTheScreen) {
+    const platform::Point screen{1920, 1080};
+    const platform::Point box{300, 120};
+    struct Case {
+        const char* name;
+        bool has_owner;
+        Rect owner;
+        int x;
+        int y;
+    };
+    const std::vector<Case> cases = {
+        {"no owner: the screen's centre", false, {}, 810, 480},
+        {"centred on the owner", true, {100, 50, 900, 650}, 350, 290},
+        {"owner smaller than the box, at the corner", true, {0, 0, 64, 48}, 0, 0},
+        {"owner at the bottom right", true, {1700, 1000, 1920, 1080}, 1620, 960},
+        {"owner partly off the screen", true, {-400, -300, 100, 100}, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const platform::Point at = platform::place_box(box, c.has_owner ? &c.owner : nullptr, screen);
+        EXPECT_EQ(at.x, c.x);
+        EXPECT_EQ(at.y, c.y);
+    }
+}

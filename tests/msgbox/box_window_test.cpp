@@ -181,3 +181,21 @@ TEST_F(BoxTest, IsDrawnWithItsTextIconAndButton) {
     EXPECT_TRUE(has_other_than_face(layout.button)) << "button";
     EXPECT_FALSE(has_other_than_face({0, 0, layout.client.x, layout.text.top})) << "margin above the text";
 }
+
+TEST(BoxOwner, OpensCentredOnTheNewestWindow) {
+    platform::WindowDesc desc;
+    desc.x = 600;
+    desc.y = 400;
+    desc.width = 400;
+    desc.height = 300;
+    Window* graphics = platform::create_window(desc);
+    ASSERT_NE(graphics, nullptr);
+    Window* box = platform::open_box(caption, text, platform::BoxIcon::None);
+    ASSERT_NE(box, nullptr);
+    const platform::Point size = platform::client_size(box);
+    const platform::Point at = platform::window_position(box);
+    EXPECT_EQ(at.x, 600 + (400 - size.x) / 2);
+    EXPECT_EQ(at.y, 400 + (300 - size.y) / 2);
+    platform::destroy_window(box);
+    platform::destroy_window(graphics);
+}

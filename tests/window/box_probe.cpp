@@ -5,6 +5,9 @@
 //   box_probe focus      opens a window, shows one box, writes "box closed"
 //                        once it is answered, then writes "char <byte>" for
 //                        each character typed into the window and ends at 'k'
+//   box_probe orphan     opens a window that is destroyed while its box is up
+//                        (as when closed by hand), writes "box closed" once
+//                        the box is answered, and ends
 // Exit 3 when it runs headless, 2 on a wrong argument.
 #include <cstdlib>
 #include <cstring>
@@ -17,12 +20,17 @@
 namespace {
 
 constexpr int draw_timer = 1;
+constexpr int close_timer = 2;
 bool key_k_seen = false;
 bool echo_chars = false;
 
 long probe_proc(platform::Window* window, const platform::Message& message) {
     switch (message.kind) {
     case platform::MessageKind::Timer: {
+        if (message.key == close_timer) {
+            platform::destroy_window(window);
+            return 0;
+        }
         static platform::Color colour = 0;
         colour = (colour + 0x030507) & 0xFFFFFF;
         const platform::Point size = platform::client_size(window);
@@ -75,18 +83,29 @@ int focus_after_box() {
     return key_k_seen ? 0 : 5;
 }
 
+int orphan_box() {
+    platform::Window* window = open_window("velta orphan");
+    if (window == nullptr) return 4;
+    platform::set_timer(window, close_timer, 300);  // fires inside the box's loop
+    platform::message_box("velta orphan box", "Premere Invio");
+    std::cout << "box closed" << std::endl;
+    return platform::window_alive(window) ? 5 : 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const char* mode = argc > 1 ? argv[1] : "";
     const bool boxes = std::strcmp(mode, "boxes") == 0 && argc == 3 && std::atoi(argv[2]) > 0;
-    if (!boxes && std::strcmp(mode, "focus") != 0) {
-        std::cerr << "usage: box_probe boxes <n> | focus" << std::endl;
+    const bool orphan = std::strcmp(mode, "orphan") == 0;
+    if (!boxes && !orphan && std::strcmp(mode, "focus") != 0) {
+        std::cerr << "usage: box_probe boxes <n> | focus | orphan" << std::endl;
         return 2;
     }
     if (platform::headless()) {
         std::cout << "headless" << std::endl;
         return 3;
     }
-    return boxes ? many_boxes(std::atoi(argv[2])) : focus_after_box();
+    if (boxes) return many_boxes(std::atoi(argv[2]));
+    return orphan ? orphan_box() : focus_after_box();
 }

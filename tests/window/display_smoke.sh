@@ -1,14 +1,17 @@
 #!/bin/sh
 # The display backend for real, on an X server of its own (Xvfb): keys typed
 # into the probe's window and its message box by xdotool, the signals that
-# must end a program in a window, and message boxes opened and closed in a
-# row with no X error, without a window manager and under openbox.
-# Usage: display_smoke.sh <display_probe> <signal_check> <signal_probe> <box_probe>.
+# must end a program in a window, and the message boxes (no X error over
+# many, each belonging to its window, the keyboard back to the window after
+# it) without a window manager and under openbox (smoke_box_checks.sh).
+# Usage: display_smoke.sh <display_probe> <signal_check> <signal_probe>
+#                         <box_probe> <transient_for>
 # Exit 77 (skipped) when Xvfb cannot run.
 probe="$1"
 signal_check="$2"
 signal_probe="$3"
 box_probe="$4"
+transient_for="$5"
 if ! command -v Xvfb >/dev/null 2>&1 || ! command -v xdotool >/dev/null 2>&1; then
     echo "skipped: Xvfb or xdotool is not installed"
     exit 77
@@ -69,6 +72,40 @@ fail() {
     exit 1
 }
 
+# Waits up to 10 s for the probe to end, leaving its exit status in $status.
+wait_probe() {
+    tries=0
+    while kill -0 "$probe_pid" 2>/dev/null; do
+        [ "$tries" -lt 100 ] || return 1
+        tries=$((tries + 1))
+        sleep 0.1
+    done
+    wait "$probe_pid"
+    status=$?
+    probe_pid=""
+}
+
+# Waits up to 10 s until the probe has written the line $1.
+wait_line() {
+    tries=0
+    until grep -qx "$1" "$work/out"; do
+        [ "$tries" -lt 100 ] || return 1
+        tries=$((tries + 1))
+        sleep 0.1
+    done
+}
+
+# Waits up to 10 s until window $1 has the keyboard.
+wait_keyboard() {
+    tries=0
+    until [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; do
+        [ "$tries" -lt 100 ] || return 1
+        tries=$((tries + 1))
+        sleep 0.1
+    done
+}
+
+# ---- Keys typed into a window and into its message box
 "$probe" >"$work/out" 2>"$work/err" &
 probe_pid=$!
 
@@ -102,36 +139,16 @@ $expected"
 fi
 echo "keys and box passed: $geometry"
 
+# ---- Signals end a program in a window
 "$signal_check" "$signal_probe" || exit 1
 
-# Two hundred boxes in a row, answered by keys typed at whatever has the
-# keyboard, while a timer draws on the window; the keys that reach the
-# window between two boxes are its own. Any X error ends the probe.
-many_boxes() {
-    "$box_probe" boxes 200 >"$work/out" 2>"$work/err" &
-    probe_pid=$!
-    find_window 'velta boxes' >/dev/null || fail "the probe ended before its window showed ($1)"
-    rounds=0
-    while kill -0 "$probe_pid" 2>/dev/null; do
-        [ "$rounds" -lt 2000 ] || fail "the boxes were still coming after $rounds rounds of keys ($1)"
-        xdotool key --delay 5 Return x Return 2>/dev/null
-        rounds=$((rounds + 1))
-    done
-    wait "$probe_pid"
-    status=$?
-    probe_pid=""
-    if [ "$status" -ne 0 ] || [ "$(cat "$work/out")" != "boxes 200" ] || grep -q "X Error" "$work/err"; then
-        fail "the probe ended with $status after 200 boxes ($1)"
-    fi
-    echo "200 boxes passed ($1)"
-}
-many_boxes "no window manager"
-
+. "$(dirname "$0")/smoke_box_checks.sh"
+box_checks "no window manager"
 openbox --sm-disable --startup "touch $work/managed" >"$work/openbox.log" 2>&1 &
 window_manager=$!
 while [ ! -e "$work/managed" ]; do
     kill -0 "$window_manager" 2>/dev/null || { cat "$work/openbox.log"; fail "openbox did not start"; }
     sleep 0.1
 done
-many_boxes "openbox"
+box_checks "openbox"
 echo "display smoke test passed"

@@ -1,8 +1,10 @@
 // Signal checks of the display smoke test: runs signal_probe on a pseudo-
 // terminal of its own (the probe's controlling terminal), waits until it is
 // ready with the terminal in raw mode, then ends it with a signal, typed as
-// Ctrl+C or Ctrl+\ or sent with kill. Each run must end within a second,
-// killed by that very signal, with the terminal's first mode back.
+// Ctrl+C or Ctrl+\ or sent with kill. Each run must end killed by that very
+// signal, with the terminal's first mode back. The probe never polls for a
+// signal (it may be blocked in a wait or a box, or drawing), so ending at all
+// means ending at once; the limit below only keeps a failing run from hanging.
 // Usage: signal_check <signal_probe>. Exit 0 when every case passes.
 #include <fcntl.h>
 #include <poll.h>
@@ -24,7 +26,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr auto start_limit = std::chrono::seconds(30);  // a window under a sanitizer on a busy machine
-constexpr auto end_limit = std::chrono::seconds(1);
+constexpr auto end_limit = std::chrono::seconds(5);  // typically a few ms; much more on a loaded machine
 
 struct SignalCase {
     const char* name;
@@ -111,7 +113,7 @@ std::string run_case(const char* probe, const char* mode, const SignalCase& c) {
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
         if (ended != pid) {
-            failure = "still running a second after the signal";
+            failure = "still running 5 s after the signal";
         } else if (!WIFSIGNALED(status) || WTERMSIG(status) != c.signal) {
             failure = WIFEXITED(status) ? "exited with status " + std::to_string(WEXITSTATUS(status))
                                         : "ended by signal " + std::to_string(WTERMSIG(status));

@@ -26,6 +26,7 @@ public:
     bool open_window(Window&) override { return true; }
     void show_window(Window&) override {}
     void close_window(Window&) override { save_snapshots(); }
+    Point window_position(const Window& window) const override { return window.position; }
     void window_drawn(Window&) override {}
 
     void poll_input() override {

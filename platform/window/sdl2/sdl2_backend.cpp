@@ -6,7 +6,8 @@
 // drawn or 16 ms have passed, at every poll; drawing outside any wait
 // presents at most every 16 ms. Waits sleep in SDL's event wait with the
 // next timer's due time as timeout (on X, on the connection itself, see
-// x11_display.h); the clock is the monotonic one.
+// x11_display.h); the clock is the monotonic one. A window with an owner is
+// kept above it (modal for it) and hands it the keyboard back when it closes.
 #include <SDL.h>
 
 #include <algorithm>
@@ -86,6 +87,8 @@ public:
             set_last_error(error_window_creation_failed);
             return false;
         }
+        if (window.owner != nullptr && window.owner->native)  // before it shows, for the window manager
+            SDL_SetWindowModalFor(side->window, sdl_side(*window.owner).window);
         if (x11_ == nullptr) x11_ = x11_display_of(side->window);  // one connection for every window
         windows_[SDL_GetWindowID(side->window)] = &window;
         window.native = std::move(side);
@@ -107,9 +110,21 @@ public:
         present(window);
     }
 
+    // A window that had the keyboard hands it to its owner first: with no
+    // window manager nobody else would, and the keys typed next would be lost.
     void close_window(Window& window) override {
-        windows_.erase(SDL_GetWindowID(sdl_side(window).window));
+        SDL_Window* closing = sdl_side(window).window;
+        if (window.owner != nullptr && window.owner->native && (SDL_GetWindowFlags(closing) & SDL_WINDOW_INPUT_FOCUS))
+            give_keyboard(sdl_side(*window.owner).window);
+        windows_.erase(SDL_GetWindowID(closing));
         window.native.reset();
+    }
+
+    Point window_position(const Window& window) const override {
+        if (!window.native) return window.position;
+        Point position;
+        SDL_GetWindowPosition(static_cast<const SdlWindow&>(*window.native).window, &position.x, &position.y);
+        return position;
     }
 
     // Also lets SDL take in the display's events (they wait in its queue for
@@ -149,6 +164,14 @@ public:
     }
 
 private:
+    // Raising asks a window manager for the focus; the X focus is set too for
+    // when there is none. A minimised or hidden window is left as it is.
+    void give_keyboard(SDL_Window* window) {
+        if (SDL_GetWindowFlags(window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) return;
+        SDL_RaiseWindow(window);
+        if (x11_ != nullptr) x11_give_keyboard(x11_, window);
+    }
+
     void present_all() {
         for (Window* window : window_system().windows) present(*window);
         last_present_ = clock_ms();
