@@ -62,9 +62,10 @@ find_window() {
     done
 }
 
-# Reports what the probe wrote, then fails.
+# Reports what the probe wrote (and the X server's log if it has ended), then fails.
 fail() {
     echo "$1"
+    kill -0 "$xvfb" 2>/dev/null || { echo "Xvfb has ended:"; cat "$work/xvfb.log"; }
     echo "standard output:"
     cat "$work/out"
     echo "standard error:"
