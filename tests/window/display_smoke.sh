@@ -32,7 +32,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp >"$work/display" 2>"$work/xvfb.log" &
+# No reset when the last client goes: a client connecting meanwhile would be
+# turned away, and SDL's start closes a first connection before it opens its own.
+Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp -noreset >"$work/display" 2>"$work/xvfb.log" &
 xvfb=$!
 # Xvfb writes its display number once it accepts clients.
 while [ ! -s "$work/display" ]; do
