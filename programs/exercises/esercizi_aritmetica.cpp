@@ -29,7 +29,9 @@ void main8() {
     t << "\n";
     // Both moves keep the pen down and draw a line.
     t.Vai(-320, 200);
-    t << "Il numero convertito in binario e': " << CifreBinarie(n);
+    t << "Il numero convertito in binario e': ";
+    // One output a digit, as the digits come while n is halved.
+    for (const char cifra : CifreBinarie(n)) t << cifra;
     t << "\n";
     t.Vai(-320, 180);
     t << "Per vedere la conversione esatta leggete il numero da destra verso sinistra";
