@@ -54,7 +54,11 @@ void PassataCorsa(Tartaruga& verde, Tartaruga& rossa, Tartaruga& etichetta, floa
     rossa.A(5);
     Dipingi(verde, Verde);
     Dipingi(rossa, Rosso);
+    // Back to the label's start with the pen up: a line drawn there would
+    // underline the label.
+    etichetta.Su();
     etichetta.Vai(etichetta_x, etichetta_y);
+    etichetta.Giu();
     etichetta << "tempo: ";
 }
 

@@ -203,6 +203,40 @@ TEST_F(Giochi, ARacingTurtleOutsideTheAreaStepsBackAndTurnsRound) {
     }
 }
 
+TEST_F(Giochi, TheTimeLabelIsTextAlone) {
+    // The label as the race sets it up, and two passes whose turtles paint
+    // far from it: the label's band then holds the black of its text and
+    // nothing else (no line left by its way back to the start).
+    auto all_inizio = [](Tartaruga& e) {
+        e.TempoPasso(0);
+        e.CambiaColorePennello(Nero);
+        e.Hide();
+        e.Su();
+        e.Vai(-390, 270);
+        e.Giu();
+    };
+    Tartaruga etichetta(800, 600);
+    all_inizio(etichetta);
+    Tartaruga verde(800, 600), rossa(800, 600);
+    for (Tartaruga* g : {&verde, &rossa}) {
+        g->Hide();
+        g->TempoPasso(0);
+        g->Su();
+    }
+    verde.Vai(-100, -200);
+    rossa.Vai(100, -200);
+    PassataCorsa(verde, rossa, etichetta, 0.5f);
+    PassataCorsa(verde, rossa, etichetta, 1.25f);
+    const int neri = scritte::PixelNellaRiga(scritte::Finestra(), 270, Nero);
+
+    t.ClearScreen(Azzurro);
+    Tartaruga riferimento(800, 600);
+    all_inizio(riferimento);
+    riferimento << "tempo: 1.25       ";
+    EXPECT_GT(neri, 0);
+    EXPECT_EQ(neri, scritte::PixelNellaRiga(scritte::Finestra(), 270, Nero));
+}
+
 TEST_F(Giochi, TheRightSumWinsOnTheSixthRow) {
     const unsigned seme = 12345;
     std::srand(seme);
