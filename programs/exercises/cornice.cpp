@@ -24,6 +24,13 @@ int Chiedi(Tartaruga& t, const char* prompt) {
     return n;
 }
 
+void ChiediDue(Tartaruga& t, const char* primo, const char* secondo, int& a, int& b) {
+    Riga(t, 1);
+    a = Chiedi(t, primo);
+    Riga(t, 2);
+    b = Chiedi(t, secondo);
+}
+
 const char* const grandezza_vettore = "Inserisci la grandezza del vettore ";
 
 int ChiediVettore(Tartaruga& t, VettoreInt& v) {

@@ -11,6 +11,8 @@ void NascondiEPulisci(Tartaruga& t);
 void Riga(Tartaruga& t, int k);
 // Writes the prompt at the turtle and reads an integer with the turtle's line editor.
 int Chiedi(Tartaruga& t, const char* prompt);
+// Rows 1 and 2: asks for a with the first prompt, then for b with the second.
+void ChiediDue(Tartaruga& t, const char* primo, const char* secondo, int& a, int& b);
 // The prompt for a vector's size.
 extern const char* const grandezza_vettore;
 // Row 1: asks for the vector's size, sizes it and fills it at random; the size.

@@ -11,12 +11,16 @@ namespace {
 const char* const primo_numero = "Inserisci il primo numero ";
 const char* const secondo_numero = "Inserisci il secondo numero ";
 
-// The two numbers asked on rows 1 and 2.
-void ChiediDue(Tartaruga& t, int& a, int& b) {
-    Riga(t, 1);
-    a = Chiedi(t, primo_numero);
-    Riga(t, 2);
-    b = Chiedi(t, secondo_numero);
+// Rows 1 and 2: the two numbers, the figure hidden; row 3: the label and what
+// `calcolo` makes of them.
+void DueNumeri(const char* risultato, int (*calcolo)(int, int)) {
+    Tartaruga t(800, 600);
+    NascondiEPulisci(t);
+    int a = 0, b = 0;
+    ChiediDue(t, primo_numero, secondo_numero, a, b);
+    Riga(t, 3);
+    t << risultato << calcolo(a, b);
+    WaitESC();
 }
 
 }  // namespace
@@ -39,13 +43,7 @@ void main8() {
 }
 
 void main9() {
-    Tartaruga t(800, 600);
-    NascondiEPulisci(t);
-    int a = 0, b = 0;
-    ChiediDue(t, a, b);
-    Riga(t, 3);
-    t << "La somma dei numeri che vanno a partire dal primo fino al secondo e' " << SommaIntervallo(a, b);
-    WaitESC();
+    DueNumeri("La somma dei numeri che vanno a partire dal primo fino al secondo e' ", SommaIntervallo);
 }
 
 void main10() {
@@ -62,25 +60,11 @@ void main10() {
 }
 
 void main23() {
-    Tartaruga t(800, 600);
-    NascondiEPulisci(t);
-    int a = 0, b = 0;
-    ChiediDue(t, a, b);
-    Riga(t, 3);
     // a added |b| times, the sign of b: the wrapped product itself.
-    t << "La moltiplicazione tra i due numeri inseriti e' = " << Prodotto(a, b);
-    WaitESC();
+    DueNumeri("La moltiplicazione tra i due numeri inseriti e' = ", Prodotto);
 }
 
-void main24() {
-    Tartaruga t(800, 600);
-    NascondiEPulisci(t);
-    int a = 0, b = 0;
-    ChiediDue(t, a, b);
-    Riga(t, 3);
-    t << "La somma tra i due numeri e' " << Somma(a, b);
-    WaitESC();
-}
+void main24() { DueNumeri("La somma tra i due numeri e' ", Somma); }
 
 void main27() {
     Tartaruga t(800, 600);
@@ -97,10 +81,8 @@ void main27() {
 void main28() {
     Tartaruga t(800, 600);
     NascondiEPulisci(t);
-    Riga(t, 1);
-    const int a = Chiedi(t, "Inserisci il dividendo ");
-    Riga(t, 2);
-    const int b = Chiedi(t, "Inserisci il divisore ");
+    int a = 0, b = 0;
+    ChiediDue(t, "Inserisci il dividendo ", "Inserisci il divisore ", a, b);
     Riga(t, 3);
     t << "La divisione tra i due numeri inseriti e' ";
     if (b == 0)

@@ -13,6 +13,7 @@ namespace {
 
 const char* const numero_elementi = "Inserisci il numero di elementi ";
 const char* const numero_classi = "Inserisci il numero delle classi ";
+const char* const la_classe = "Inserisci la classe ";
 
 // The integer quotient, kept as a float and written as a real; a wrapped
 // divisor of 0 has none, and the message stands in its place.
@@ -28,10 +29,8 @@ void ScriviQuoziente(Tartaruga& t, int dividendo, int divisore) {
 void main32() {
     Tartaruga t(800, 600);
     NascondiEPulisci(t);
-    Riga(t, 1);
-    const int n = Chiedi(t, numero_elementi);
-    Riga(t, 2);
-    const int k = Chiedi(t, numero_classi);
+    int n = 0, k = 0;
+    ChiediDue(t, numero_elementi, numero_classi, n, k);
     Riga(t, 3);
     t << "Il numero delle disposizioni semplici di " << n << "elementi di classe " << k << " e': "
       << DisposizioniSemplici(n, k) << endl;
@@ -41,10 +40,8 @@ void main32() {
 void main33() {
     Tartaruga t(800, 600);
     NascondiEPulisci(t);
-    Riga(t, 1);
-    const int n = Chiedi(t, numero_elementi);
-    Riga(t, 2);
-    const int k = Chiedi(t, numero_classi);
+    int n = 0, k = 0;
+    ChiediDue(t, numero_elementi, numero_classi, n, k);
     Riga(t, 3);
     t << "Il numero delle disposizioni con ripetizioni di " << n << " elementi di classe " << k << " e' :"
       << DispRip(n, k);
@@ -64,10 +61,8 @@ void main34() {
 void main48() {
     Tartaruga t(800, 600);
     NascondiEPulisci(t);
-    Riga(t, 1);
-    const int n = Chiedi(t, "Inserisci il numero di elementi: ");
-    Riga(t, 2);
-    const int k = Chiedi(t, "Inserisci la classe ");
+    int n = 0, k = 0;
+    ChiediDue(t, "Inserisci il numero di elementi: ", la_classe, n, k);
     Riga(t, 3);
     t << "Il numero di combinazione semplici di " << n << " elementi di \n\nclasse " << k << " sono: ";
     ScriviQuoziente(t, DisposizioniSemplici(n, k), PermSemp(k));
@@ -77,10 +72,8 @@ void main48() {
 void main49() {
     Tartaruga t(800, 600);
     t.ClearScreen(Trasparente);
-    Riga(t, 1);
-    const int n = Chiedi(t, numero_elementi);
-    Riga(t, 2);
-    const int k = Chiedi(t, "Inserisci la classe ");
+    int n = 0, k = 0;
+    ChiediDue(t, numero_elementi, la_classe, n, k);
     Riga(t, 3);
     t << "Il coefficiente binomiale di " << n << " sopra " << k << " \x8a: ";
     ScriviQuoziente(t, PermSemp(n), Prodotto(PermSemp(k), PermSemp(Differenza(n, k))));

@@ -5,22 +5,12 @@
 #include "programs/exercises/cornice.h"
 #include "programs/exercises/esercizi.h"
 
-namespace {
-// Rows 1 and 2: the two counts of a matrix.
-void ChiediDimensioni(Tartaruga& t, const char* righe, const char* colonne, int& r, int& c) {
-    Riga(t, 1);
-    r = Chiedi(t, righe);
-    Riga(t, 2);
-    c = Chiedi(t, colonne);
-}
-}  // namespace
-
 void main30() {
     Tartaruga t(800, 600);
     t.ClearScreen(Trasparente);
     MatriceInt m;
     int r, c;
-    ChiediDimensioni(t, "Inserisci il numero di righe ", "Inserisci il numero di colone ", r, c);
+    ChiediDue(t, "Inserisci il numero di righe ", "Inserisci il numero di colone ", r, c);
     m.Dimensioni(r, c);
     RiempiACaso(m, r, c);
     std::cout << m << "\n\n" << std::flush;
@@ -34,7 +24,7 @@ void main31() {
     t.ClearScreen(Trasparente);
     MatriceInt m;
     int r, c;
-    ChiediDimensioni(t, "Inserisci il numero di righe ", "Inserisci il numero di colone ", r, c);
+    ChiediDue(t, "Inserisci il numero di righe ", "Inserisci il numero di colone ", r, c);
     if (r == c) m.Dimensioni(r, c);
     RiempiACaso(m, r, c);
     std::cout << m << "\n\n" << std::flush;
@@ -60,7 +50,7 @@ void main42() {
     t.Hide();
     MatriceInt m;
     int r, c;
-    ChiediDimensioni(t, "Inserisci il numero di righe della matrice ", "Inserisci il numero di colonne della matrice ",
+    ChiediDue(t, "Inserisci il numero di righe della matrice ", "Inserisci il numero di colonne della matrice ",
                      r, c);
     m.Dimensioni(r, c);
     RiempiMatrice(m, r, c);
@@ -73,7 +63,7 @@ void main44() {
     t.ClearScreen(Trasparente);
     MatriceInt m;
     int r, c;
-    ChiediDimensioni(t, "Inserisci il numero di righe della matrice ", "Inserisci il numero di colonne della matrice ",
+    ChiediDue(t, "Inserisci il numero di righe della matrice ", "Inserisci il numero di colonne della matrice ",
                      r, c);
     m.Dimensioni(r, c);
     Riga(t, 1);

@@ -5,6 +5,18 @@
 #include "programs/exercises/cornice.h"
 #include "programs/exercises/esercizi.h"
 
+namespace {
+
+// Row k: the title; row k + 1: the first n values.
+void TitoloEValori(Tartaruga& t, int k, const char* titolo, VettoreInt& v, int n) {
+    Riga(t, k);
+    t << titolo;
+    Riga(t, k + 1);
+    Elenca(t, v, n);
+}
+
+}  // namespace
+
 void main1() {
     Tartaruga t(800, 600);
     t.Su();
@@ -26,8 +38,7 @@ void main1() {
 
 void main2() {
     Tartaruga t(800, 600);
-    t.Hide();
-    t.ClearScreen(Trasparente);
+    NascondiEPulisci(t);
     VettoreInt v;
     t.Su();
     t.Vai(-300, 220);
@@ -48,8 +59,7 @@ void main2() {
 
 void main3() {
     Tartaruga t(800, 600);
-    t.Hide();
-    t.ClearScreen(Trasparente);
+    NascondiEPulisci(t);
     VettoreInt v;
     Riga(t, 1);
     const int n = Chiedi(t, grandezza_vettore);
@@ -68,26 +78,18 @@ void main3() {
 
 void main4() {
     Tartaruga t(800, 600);
-    t.Hide();
-    t.ClearScreen(Trasparente);
+    NascondiEPulisci(t);
     VettoreInt v;
     const int n = ChiediVettore(t, v);
-    Riga(t, 2);
-    t << "Il vettore originale \x8a";
-    Riga(t, 3);
-    Elenca(t, v, n);
+    TitoloEValori(t, 2, "Il vettore originale \x8a", v, n);
     RovesciaVettore(v, n);
-    Riga(t, 4);
-    t << "Il vettore invertito \x8a:";
-    Riga(t, 5);
-    Elenca(t, v, n);
+    TitoloEValori(t, 4, "Il vettore invertito \x8a:", v, n);
     WaitESC();
 }
 
 void main5() {
     Tartaruga t(800, 600);
-    t.Hide();
-    t.ClearScreen(Trasparente);
+    NascondiEPulisci(t);
     VettoreInt v;
     const int n = ChiediVettore(t, v);
     Riga(t, 2);
@@ -101,8 +103,7 @@ void main5() {
 
 void main6() {
     Tartaruga t(800, 600);
-    t.Hide();
-    t.ClearScreen(Trasparente);
+    NascondiEPulisci(t);
     VettoreInt v;
     const int n = ChiediVettore(t, v);
     Riga(t, 2);
@@ -114,8 +115,7 @@ void main6() {
 
 void main7() {
     Tartaruga t(800, 600);
-    t.Hide();
-    t.ClearScreen(Trasparente);
+    NascondiEPulisci(t);
     VettoreInt a, b;
     Riga(t, 1);
     const int n = Chiedi(t, "Inserisci la grandezza dei due vettori ");
@@ -137,19 +137,12 @@ void main7() {
 
 void main25() {
     Tartaruga t(800, 600);
-    t.Hide();
-    t.ClearScreen(Trasparente);
+    NascondiEPulisci(t);
     VettoreInt v;
     const int n = ChiediVettore(t, v);
-    Riga(t, 2);
-    t << "Vettore disordinato";
-    Riga(t, 3);
-    Elenca(t, v, n);
+    TitoloEValori(t, 2, "Vettore disordinato", v, n);
     RiordinaVettore(v, n);
-    Riga(t, 4);
-    t << "Vettore ordinato";
-    Riga(t, 5);
-    Elenca(t, v, n);
+    TitoloEValori(t, 4, "Vettore ordinato", v, n);
     Riga(t, 6);
     const int x = Chiedi(t, "Inserisci l'elemento che vuoi vedere se \x8a presente");
     Console(RicercaDicotomica(x, 0, n - 1, v) ? "L'elemento \x8a presente nel vettore"
@@ -159,8 +152,7 @@ void main25() {
 
 void main46() {
     Tartaruga t(800, 600);
-    t.Hide();
-    t.ClearScreen(Trasparente);
+    NascondiEPulisci(t);
     VettoreInt v;
     int pos = 0, neg = 0;
     Riga(t, 1);

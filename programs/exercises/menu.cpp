@@ -97,8 +97,7 @@ const char* const testo_menu5 =
     "\n"
     " 0) Ritorna al menu principale ";
 
-// Items 1 to N of each sub-menu; an empty slot is an exercise that is not
-// part of this build yet, and choosing it returns to the main menu.
+// Items 1 to N of each sub-menu.
 const Esercizio esercizi_menu1[] = {main1,  main2,  main3,  main4,  main5,  main6,  main7, main25,
                                     main30, main31, main38, main42, main44, main46, main47};
 const Esercizio esercizi_menu2[] = {main8, main9, main10, main23, main24, main27, main28, main29};
@@ -107,9 +106,10 @@ const Esercizio esercizi_menu3[] = {main11, main13, main15, main16, main17, main
 const Esercizio esercizi_menu4[] = {main12, main40, main40, main43};
 const Esercizio esercizi_menu5[] = {main32, main33, main34, main48, main49, main50, main51};
 
+// Runs item `scelta`; 0 and any choice past the last item run nothing.
 template <std::size_t N>
 void Esegui(const Esercizio (&tabella)[N], unsigned scelta) {
-    if (scelta >= 1 && scelta <= N && tabella[scelta - 1] != nullptr) tabella[scelta - 1]();
+    if (scelta >= 1 && scelta <= N) tabella[scelta - 1]();
 }
 
 // Steps shared by the sub-menus: clear, write the list at (-300, 220), read
