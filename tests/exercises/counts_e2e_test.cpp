@@ -12,6 +12,7 @@
 #include "library/Tarta.h"
 #include "library/velta7.h"
 #include "tests/exercises/esegui.h"
+#include "tests/exercises/scritte.h"
 #include "tests/support/png_reader.h"
 
 namespace {
@@ -87,19 +88,7 @@ public:
     }
 
 private:
-    static Image foto() {
-        Image im;
-        im.width = larghezza;
-        im.height = altezza;
-        im.pixels.resize(static_cast<std::size_t>(larghezza) * altezza);
-        std::vector<int> riga(larghezza);
-        for (int y = 0; y < altezza; ++y) {
-            GR_getpixels(0, y, larghezza, riga.data());
-            for (int x = 0; x < larghezza; ++x)
-                im.pixels[static_cast<std::size_t>(y) * larghezza + x] = static_cast<std::uint32_t>(riga[x]);
-        }
-        return im;
-    }
+    static Image foto() { return scritte::Finestra(); }
 
     Tartaruga t_{larghezza, altezza};
 };

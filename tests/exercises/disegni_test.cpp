@@ -12,21 +12,14 @@
 #include "platform/window/window.h"
 #include "programs/exercises/disegni.h"
 #include "programs/exercises/esercizi.h"
+#include "tests/exercises/vettori_prova.h"
 
 namespace {
 
 constexpr int bianco = 0xFFFFFF;
 
-void carica(VettoreInt& v, const std::vector<int>& valori) {
-    v.Dimensione(static_cast<unsigned>(valori.size()));
-    for (unsigned i = 0; i < valori.size(); ++i) v[i] = valori[i];
-}
-
-std::vector<int> valori(VettoreInt& v) {
-    std::vector<int> out;
-    for (unsigned i = 0; i < v.Dimensione(); ++i) out.push_back(v[i]);
-    return out;
-}
+using vettori_prova::carica;
+using vettori_prova::valori;
 
 std::vector<int> da_uno_a(int n) {
     std::vector<int> out(static_cast<std::size_t>(n));
