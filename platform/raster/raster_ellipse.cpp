@@ -243,7 +243,7 @@ private:
         const bool dashed = with_pen && positions_;
         if (sector.whole() && !dashed) {
             if (with_pen)
-                std::fill(row + x0, row + x1, pen_colour_);
+                fill_pixels(row + x0, static_cast<std::size_t>(x1 - x0), pen_colour_);
             else
                 brush_.span(*bitmap_, y, x0, x1);
             return;

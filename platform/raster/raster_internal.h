@@ -10,7 +10,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace platform::raster_detail {
 
@@ -85,6 +90,44 @@ inline Area drawable_area(const Surface& s) {
 // Clamps a device coordinate into [lo, hi].
 inline int clamp_to(i64 v, int lo, int hi) { return static_cast<int>(std::clamp<i64>(v, lo, hi)); }
 
+// ---- Solid runs ---------------------------------------------------------------
+
+// Sets n pixels from p on to c, for runs longer than 16 (raster_fill.cpp).
+void fill_long(Color* p, std::size_t n, Color c);
+
+// Sets n pixels from p on to c. Runs of 4 to 16 pixels take two or four
+// overlapping 16-byte stores; every span fill of the raster comes here.
+inline void fill_pixels(Color* p, std::size_t n, Color c) {
+#if defined(__SSE2__)
+    if (n >= 4 && n <= 16) {
+        const __m128i v = _mm_set1_epi32(static_cast<int>(c));
+        auto store = [p, v](std::size_t i) { _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i), v); };
+        store(0);
+        store(n - 4);
+        if (n > 8) {
+            store(4);
+            store(n - 8);
+        }
+        return;
+    }
+#endif
+    if (n > 16) {
+        fill_long(p, n, c);
+        return;
+    }
+    for (std::size_t i = 0; i < n; ++i) p[i] = c;
+}
+
+// Asks for the cache lines of n pixels from p ahead of writing them. Rows of
+// a bitmap lie a row's width apart, too far for the processor to guess the
+// next one, so a primitive painting row after row names the one coming up.
+inline void prefetch_for_write(const Color* p, std::size_t n) {
+    constexpr std::uintptr_t line = 64;
+    const std::uintptr_t end = reinterpret_cast<std::uintptr_t>(p + n);
+    for (std::uintptr_t at = reinterpret_cast<std::uintptr_t>(p) & ~(line - 1); at < end; at += line)
+        __builtin_prefetch(reinterpret_cast<const void*>(at), 1);
+}
+
 // ---- Brushes ----------------------------------------------------------------
 
 // Paints with a brush: solid, or the 8 x 8 pattern anchored at the bitmap
@@ -94,6 +137,8 @@ class BrushPainter {
 public:
     BrushPainter(const Brush& brush, Color text, Color background);
     bool paints() const { return kind_ != Brush::Kind::None; }
+    // True, with the colour in c, when every pixel gets the same colour.
+    bool uniform(Color& c) const;
     // Pixels x0 .. x1-1 of row y.
     void span(Bitmap& bm, int y, int x0, int x1) const;
     void pixel(Bitmap& bm, int x, int y) const;

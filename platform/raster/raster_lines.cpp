@@ -210,39 +210,59 @@ bool cut_to_box(double px, double py, double dx, double dy, double x0, double y0
     return side(-dx, px - x0) && side(dx, x1 - px) && side(-dy, py - y0) && side(dy, y1 - py);
 }
 
-// The x range of row y within distance r of the segment a-b.
-Interval band_row(double ax, double ay, double bx, double by, double r, double y) {
-    Interval out;
-    auto disc = [&](double cx, double cy) {
-        const double e = y - cy;
-        if (std::fabs(e) > r) return;
-        const double s = std::sqrt(std::max(0.0, r * r - e * e));
-        out.add(cx - s, cx + s);
-    };
-    disc(ax, ay);
-    disc(bx, by);
-    const double dx = bx - ax;
-    const double dy = by - ay;
-    const double len2 = dx * dx + dy * dy;
-    if (len2 == 0) return out;
-    const double len = std::sqrt(len2);
-    const double e = y - ay;
-    // u = x - ax within the segment's span: 0 <= u dx + e dy <= len2,
-    // and within r of its line: |u dy - e dx| <= r len.
-    double lo = -std::numeric_limits<double>::infinity();
-    double hi = std::numeric_limits<double>::infinity();
-    auto within = [&](double k, double p, double q) {  // p <= u k <= q
-        if (k == 0) return p <= 0 && 0 <= q;
-        double u0 = p / k;
-        double u1 = q / k;
-        if (u0 > u1) std::swap(u0, u1);
-        lo = std::max(lo, u0);
-        hi = std::min(hi, u1);
-        return lo <= hi;
-    };
-    if (within(dx, -e * dy, len2 - e * dy) && within(dy, e * dx - r * len, e * dx + r * len)) out.add(ax + lo, ax + hi);
-    return out;
-}
+// The points within distance r of the segment a-b, row by row; what does not
+// depend on the row is worked out once.
+class Band {
+public:
+    Band(double ax, double ay, double bx, double by, double r)
+        : ax_(ax), ay_(ay), bx_(bx), by_(by), r_(r), dx_(bx - ax), dy_(by - ay), len2_(dx_ * dx_ + dy_ * dy_),
+          len_(std::sqrt(len2_)) {}
+
+    // Whether the segment is vertical (its rows then differ only at the ends).
+    bool vertical() const { return dx_ == 0 && dy_ != 0; }
+    // Whether row y is farther than r from both ends.
+    bool off_ends(double y) const { return std::fabs(y - ay_) > r_ && std::fabs(y - by_) > r_; }
+    // Whether row y crosses a vertical segment between its ends.
+    bool across_vertical(double y) const {
+        const double e = y - ay_;
+        return -e * dy_ <= 0 && 0 <= len2_ - e * dy_;
+    }
+
+    // The x range of row y.
+    Interval row(double y) const {
+        Interval out;
+        auto disc = [&](double cx, double cy) {
+            const double e = y - cy;
+            if (std::fabs(e) > r_) return;
+            const double s = std::sqrt(std::max(0.0, r_ * r_ - e * e));
+            out.add(cx - s, cx + s);
+        };
+        disc(ax_, ay_);
+        disc(bx_, by_);
+        if (len2_ == 0) return out;
+        const double e = y - ay_;
+        // u = x - ax within the segment's span: 0 <= u dx + e dy <= len2,
+        // and within r of its line: |u dy - e dx| <= r len.
+        double lo = -std::numeric_limits<double>::infinity();
+        double hi = std::numeric_limits<double>::infinity();
+        auto within = [&](double k, double p, double q) {  // p <= u k <= q
+            if (k == 0) return p <= 0 && 0 <= q;
+            double u0 = p / k;
+            double u1 = q / k;
+            if (u0 > u1) std::swap(u0, u1);
+            lo = std::max(lo, u0);
+            hi = std::min(hi, u1);
+            return lo <= hi;
+        };
+        if (within(dx_, -e * dy_, len2_ - e * dy_) && within(dy_, e * dx_ - r_ * len_, e * dx_ + r_ * len_))
+            out.add(ax_ + lo, ax_ + hi);
+        return out;
+    }
+
+private:
+    double ax_, ay_, bx_, by_, r_;
+    double dx_, dy_, len2_, len_;
+};
 
 }  // namespace
 
@@ -269,15 +289,30 @@ void Stroke::wide(DevicePoint a, DevicePoint b, i64 length) {
     const i64 maj0 = x_major ? a.x : a.y;
     const int smaj = (x_major ? b.x - a.x : b.y - a.y) < 0 ? -1 : 1;
     constexpr double slack = 1e-9;
+    const Band band(ax, ay, bx, by, r);
+    // The rows of a vertical segment between its end discs all get the same
+    // range (e dx is a zero there, so nothing else depends on the row): it is
+    // worked out for the first of them only.
+    bool middle_known = false;
+    int middle_x0 = 0, middle_x1 = 0;
 
     for (int y = y_lo; y < y_hi; ++y) {
-        const Interval span = band_row(ax, ay, bx, by, r, y);
-        if (span.lo > span.hi) continue;
-        const int x0 = clamp_to(static_cast<i64>(std::ceil(span.lo - slack)), area_.left, area_.right);
-        const int x1 = clamp_to(static_cast<i64>(std::floor(span.hi + slack)) + 1, area_.left, area_.right);
+        const bool middle = band.vertical() && band.off_ends(y) && band.across_vertical(y);
+        int x0 = middle_x0, x1 = middle_x1;
+        if (!middle || !middle_known) {
+            const Interval span = band.row(y);
+            if (span.lo > span.hi) continue;
+            x0 = clamp_to(static_cast<i64>(std::ceil(span.lo - slack)), area_.left, area_.right);
+            x1 = clamp_to(static_cast<i64>(std::floor(span.hi + slack)) + 1, area_.left, area_.right);
+            if (middle) {
+                middle_known = true;
+                middle_x0 = x0;
+                middle_x1 = x1;
+            }
+        }
         Color* row = bitmap_->row(y);
         if (dash_.solid()) {
-            std::fill(row + x0, row + x1, colour_);
+            if (x0 < x1) fill_pixels(row + x0, static_cast<std::size_t>(x1 - x0), colour_);
             continue;
         }
         for (int x = x0; x < x1; ++x) {

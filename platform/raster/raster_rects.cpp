@@ -2,7 +2,8 @@
 //
 // Layer: platform (raster). Relies on raster_internal.h.
 // Guarantees: fill_rect fills row spans cut to the bitmap and the clip; an
-// empty or inverted box paints nothing; no allocation.
+// empty or inverted box paints nothing; no allocation. Runs of one colour go
+// through fill_pixels.
 #include "platform/raster/raster.h"
 #include "platform/raster/raster_internal.h"
 
@@ -24,11 +25,32 @@ Color BrushPainter::colour_at(int x, int y) const {
     return ((rows_[y & 7] >> (7 - (x & 7))) & 1) ? background_ : text_;
 }
 
+bool BrushPainter::uniform(Color& c) const {
+    if (kind_ == Brush::Kind::Solid) {
+        c = solid_;
+        return true;
+    }
+    if (kind_ != Brush::Kind::Pattern) return false;
+    const std::uint8_t first = rows_[0];
+    if (first != 0x00 && first != 0xFF) return false;
+    for (std::uint8_t r : rows_)
+        if (r != first) return false;
+    c = first ? background_ : text_;
+    return true;
+}
+
 void BrushPainter::span(Bitmap& bm, int y, int x0, int x1) const {
     if (x0 >= x1 || kind_ == Brush::Kind::None) return;
     Color* row = bm.row(y);
+    const auto n = static_cast<std::size_t>(x1 - x0);
     if (kind_ == Brush::Kind::Solid) {
-        std::fill(row + x0, row + x1, solid_);
+        fill_pixels(row + x0, n, solid_);
+        return;
+    }
+    // A pattern row of one colour (the solid fill style is one) is a solid run.
+    const std::uint8_t bits = rows_[y & 7];
+    if (bits == 0x00 || bits == 0xFF) {
+        fill_pixels(row + x0, n, bits ? background_ : text_);
         return;
     }
     Color phase[8];
@@ -54,7 +76,17 @@ void Surface::fill_rect(const Rect& box, const Brush& brush) {
     const int y1 = clamp_to(b.y, area.top, area.bottom);
     if (x0 >= x1) return;
     const BrushPainter painter(brush, text_color_, background_color_);
-    for (int y = y0; y < y1; ++y) painter.span(*bitmap_, y, x0, x1);
+    // Whole rows of one colour lie end to end: one run for all of them.
+    Color c = 0;
+    if (x0 == 0 && x1 == bitmap_->width() && y0 < y1 && painter.uniform(c)) {
+        fill_pixels(bitmap_->row(y0), static_cast<std::size_t>(y1 - y0) * static_cast<std::size_t>(x1), c);
+        return;
+    }
+    const auto n = static_cast<std::size_t>(x1 - x0);
+    for (int y = y0; y < y1; ++y) {
+        if (y + 1 < y1) prefetch_for_write(bitmap_->row(y + 1) + x0, n);
+        painter.span(*bitmap_, y, x0, x1);
+    }
 }
 
 }  // namespace platform

@@ -78,7 +78,8 @@ void Surface::text_out(int x, int y, const char* text, int length) {
         const int y0 = clamp_to(dev_top, area.top, area.bottom);
         const int y1 = clamp_to(dev_top + font.height(), area.top, area.bottom);
         const Color back = background_color_ & colour_bits;
-        for (int row = y0; row < y1 && x0 < x1; ++row) std::fill(bitmap_->row(row) + x0, bitmap_->row(row) + x1, back);
+        for (int row = y0; row < y1 && x0 < x1; ++row)
+            fill_pixels(bitmap_->row(row) + x0, static_cast<std::size_t>(x1 - x0), back);
     }
 
     const Color colour = text_color_ & colour_bits;

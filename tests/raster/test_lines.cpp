@@ -230,6 +230,34 @@ TEST(RasterLines, WidePenCoversPixelsWithinHalfItsWidth) {
     }
 }
 
+// Vertical wide lines of every short length, both ways, and long ones that
+// are cut to the page before drawing: the same band, row by row.
+TEST(RasterLines, VerticalWidePensCoverTheBand) {
+    struct Case {
+        const char* name;
+        int y0, y1;
+    };
+    const Case cases[] = {
+        {"1 down", 20, 21},  {"2 up", 20, 18},   {"3 down", 17, 20},
+        {"5 up", 22, 17},     {"12 down", 10, 22}, {"30 up", 35, 5},   {"from far above", -1000000, 25},
+        {"to far below", 12, 1000000}, {"across the page", 1000000, -1000000},
+    };
+    for (const Case& k : cases)
+        for (int width = 2; width <= 9; ++width) {
+            SCOPED_TRACE(std::string(k.name) + " width " + std::to_string(width));
+            Canvas c(40, 40);
+            c.set_pen(PenStyle::Solid, width);
+            c.surface.move_to(19, k.y0);
+            c.surface.line_to(19, k.y1);
+            PixelSet expected;
+            for (int y = 0; y < 40; ++y)
+                for (int x = 0; x < 40; ++x)
+                    if (near_segment(x, y, {19, k.y0}, {19, k.y1}, width)) expected.insert({x, y});
+            ASSERT_EQ(c.changed(), expected) << "missing " << describe(minus(expected, c.changed())) << " extra "
+                                             << describe(minus(c.changed(), expected));
+        }
+}
+
 TEST(RasterLines, WidePenReachesHalfItsWidthPastTheEnds) {
     Canvas c(40, 20);
     c.set_pen(PenStyle::Solid, 3);

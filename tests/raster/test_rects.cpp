@@ -93,4 +93,46 @@ TEST(RasterRects, PatternIgnoresBackgroundMode) {
     EXPECT_EQ(c.bitmap.pixel(0, 1), 0x111111u);
 }
 
+// The brushes that paint one colour everywhere: solid, and patterns whose
+// rows are all 0-bits or all 1-bits.
+struct UniformBrush {
+    const char* name;
+    Brush brush;
+    Color colour;  // with text colour 0x0000AA and background 0x00BB00
+};
+const UniformBrush uniform_brushes[] = {
+    {"solid", Brush::solid(ink), ink},
+    {"pattern of 0-bits", Brush::pattern({0, 0, 0, 0, 0, 0, 0, 0}), 0x0000AA},
+    {"pattern of 1-bits", Brush::pattern({0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}), 0x00BB00},
+};
+
+TEST(RasterRects, RunsOfEveryLengthCoverExactlyTheirPixels) {
+    for (const UniformBrush& b : uniform_brushes)
+        for (int start = 0; start < 5; ++start)
+            for (int length = 0; length <= 40; ++length) {
+                SCOPED_TRACE(std::string(b.name) + " from " + std::to_string(start) + " length " +
+                             std::to_string(length));
+                Canvas c(48, 3);
+                c.surface.set_text_color(0x0000AA);
+                c.surface.set_background_color(0x00BB00);
+                c.surface.fill_rect({start, 1, start + length, 2}, b.brush);
+                ASSERT_EQ(c.changed(), box_pixels(start, 1, start + length, 2)) << describe(c.changed());
+                ASSERT_EQ(c.pixels_of(b.colour), c.changed());
+            }
+}
+
+// Whole rows lie end to end in the bitmap; many of them (here more than
+// 65536 pixels, an odd count) must still stop at the box's last row.
+TEST(RasterRects, WholeRowsStopAtTheBox) {
+    for (const UniformBrush& b : uniform_brushes) {
+        SCOPED_TRACE(b.name);
+        Canvas c(301, 300);
+        c.surface.set_text_color(0x0000AA);
+        c.surface.set_background_color(0x00BB00);
+        c.surface.fill_rect({-4, 5, 400, 296}, b.brush);
+        EXPECT_EQ(c.changed(), box_pixels(0, 5, 301, 296));
+        EXPECT_EQ(c.pixels_of(b.colour), c.changed());
+    }
+}
+
 }  // namespace
