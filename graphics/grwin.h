@@ -127,6 +127,9 @@ constexpr int GR_keep_pixel = -0x7FFFFFFF - 1;
 void GR_getpixels(int x, int y, int n, int* out);
 // Puts n pixels from (x, y) rightwards, each as putpixel would, skipping GR_keep_pixel entries.
 void GR_putpixels(int x, int y, int n, const int* in);
+// The same for a block of w x h pixels from (x, y), row after row, w entries a row.
+void GR_getblock(int x, int y, int w, int h, int* out);
+void GR_putblock(int x, int y, int w, int h, const int* in);
 void moveto(int x, int y);
 void moverel(int dx, int dy);
 int getx();

@@ -60,6 +60,22 @@ void BM_PutGetPixel16x16(benchmark::State& state) {
 }
 BENCHMARK(BM_PutGetPixel16x16);
 
+// What a turtle figure costs at each move: the background saved, the figure
+// put over it (a quarter of its entries left as they are), the background put back.
+void BM_FigureBlocks16x16(benchmark::State& state) {
+    open_window();
+    int figure[256];
+    for (int i = 0; i < 256; ++i) figure[i] = i % 4 == 0 ? GR_keep_pixel : 0x0A1E01 + i;
+    int saved[256];
+    for (auto _ : state) {
+        GR_getblock(100, 100, 16, 16, saved);
+        GR_putblock(100, 100, 16, 16, figure);
+        GR_putblock(100, 100, 16, 16, saved);
+    }
+    state.SetItemsProcessed(state.iterations() * 256);
+}
+BENCHMARK(BM_FigureBlocks16x16);
+
 void BM_Line(benchmark::State& state) {
     open_window();
     const int length = static_cast<int>(state.range(0));

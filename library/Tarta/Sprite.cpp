@@ -81,10 +81,13 @@ const signed char anello_colonne[16][2] = {
     {6, 9}, {4, 11}, {2, 13}, {-1, -1}, {1, 14}, {-1, -1}, {0, 15}, {-1, -1},
     {-1, -1}, {0, 15}, {-1, -1}, {1, 14}, {-1, -1}, {2, 13}, {4, 11}, {6, 9}};
 
+// The low 16 bits in reverse order: halves, bytes, nibbles, pairs, bits swapped.
 unsigned int rovescia16(unsigned int riga) {
-    unsigned int r = 0;
-    for (int b = 0; b < 16; ++b)
-        if (riga & (1u << b)) r |= 1u << (15 - b);
+    unsigned int r = riga & 0xFFFFu;
+    r = ((r >> 8) | (r << 8)) & 0xFFFFu;
+    r = ((r >> 4) & 0x0F0Fu) | ((r & 0x0F0Fu) << 4);
+    r = ((r >> 2) & 0x3333u) | ((r & 0x3333u) << 2);
+    r = ((r >> 1) & 0x5555u) | ((r & 0x5555u) << 1);
     return r;
 }
 
@@ -136,39 +139,37 @@ void Sprite::FormaFiguraCalcolaPosCoda(int v) {
     codaY = d.codaY;
 }
 
-void Sprite::GetImage_g(int x, int y) {
-    int riga[16];
-    for (int r = 0; r < 16; ++r) {
-        GR_getpixels(x, y + r, 16, riga);
-        for (int c = 0; c < 16; ++c) sfondo[c][r] = riga[c];
+void Sprite::GetImage_g(int x, int y) { GR_getblock(x, y, 16, 16, &sfondo[0][0]); }
+
+void Sprite::PutImage_g(int x, int y) { GR_putblock(x, y, 16, 16, &sfondo[0][0]); }
+
+// The figure formed in Cur and its ring; the AND-only pixels are left as
+// they are. Cur holds the map of v whenever this is called, and the colours
+// never change, so each direction is decoded once.
+const int* Sprite::figura_di(int v) {
+    const int k = (v >= 0 && v <= 16) ? v : versi_figura - 1;
+    int (&f)[16][16] = figura[k];
+    if (!decodificata[k]) {
+        for (int r = 0; r < 16; ++r) {
+            for (int c = 0; c < 16; ++c) {
+                const unsigned bit = 1u << (15 - c);
+                const bool e = Cur[r] & bit, o = Cur[16 + r] & bit;
+                f[r][c] = e && !o ? GR_keep_pixel : !e && !o ? colore_contorno : !e ? coloreA : coloreB;
+            }
+            if (anello && anello_colonne[r][0] >= 0) {
+                f[r][anello_colonne[r][0]] = colore_anello;
+                f[r][anello_colonne[r][1]] = colore_anello;
+            }
+        }
+        decodificata[k] = true;
     }
+    return &f[0][0];
 }
 
-void Sprite::PutImage_g(int x, int y) {
-    int riga[16];
-    for (int r = 0; r < 16; ++r) {
-        for (int c = 0; c < 16; ++c) riga[c] = sfondo[c][r];
-        GR_putpixels(x, y + r, 16, riga);
-    }
-}
-
-// Saves the background, then paints the figure formed in Cur and its ring,
-// one row at a time; the AND-only pixels are left as they are.
+// Saves the background, then paints the figure.
 void Sprite::disegna_g() {
     GetImage_g(xSinistra, yAlto);
-    int riga[16];
-    for (int r = 0; r < 16; ++r) {
-        for (int c = 0; c < 16; ++c) {
-            const unsigned bit = 1u << (15 - c);
-            const bool e = Cur[r] & bit, o = Cur[16 + r] & bit;
-            riga[c] = e && !o ? GR_keep_pixel : !e && !o ? colore_contorno : !e ? coloreA : coloreB;
-        }
-        if (anello && anello_colonne[r][0] >= 0) {
-            riga[anello_colonne[r][0]] = colore_anello;
-            riga[anello_colonne[r][1]] = colore_anello;
-        }
-        GR_putpixels(xSinistra, yAlto + r, 16, riga);
-    }
+    GR_putblock(xSinistra, yAlto, 16, 16, figura_di(verso));
 }
 
 void Sprite::DisegnaFiguretta_g(float angolo, int x, int y) {
@@ -196,6 +197,6 @@ bool Sprite::Interseca(const Sprite& altro) const {
 }
 
 ColoreRGB Sprite::ColoreSottoLaCoda() const {
-    if (contaVisibile > 0) return ColoreRGB(sfondo[codaX][codaY]);
+    if (contaVisibile > 0) return ColoreRGB(sfondo[codaY][codaX]);
     return ColoreRGB(getpixel(xSinistra + codaX, yAlto + codaY));
 }

@@ -49,6 +49,8 @@ public:
 private:
     friend struct SondaTarta;  // test access to the fields
     void disegna_g();
+    // The decoded figure of direction index v, formed in Cur.
+    const int* figura_di(int v);
 
     int anello;
     int xSinistra = 0;
@@ -61,7 +63,12 @@ private:
     int verso = 0;
     signed char codaX = 0;
     signed char codaY = 0;
-    int sfondo[16][16] = {};  // [column][row], packed colours as getpixel gives them
+    int sfondo[16][16] = {};  // [row][column], packed colours as getpixel gives them
+    // The figure of each direction index (17: the unknown one) as it is put:
+    // colours, and GR_keep_pixel where the background shows; decoded on first use.
+    static constexpr int versi_figura = 18;
+    int figura[versi_figura][16][16] = {};
+    bool decodificata[versi_figura] = {};
 };
 
 // ---- Figure maps: AND plane rows 0..15, then XOR plane rows 0..15 ----

@@ -1,6 +1,7 @@
-// The row reads and writes of grwin against getpixel and putpixel, pixel by
-// pixel: rows across the page's edges, inside a clipped viewport, on a page
-// that is not shown, with the back buffer not kept, and without a window.
+// The row and block reads and writes of grwin against getpixel and putpixel,
+// pixel by pixel: rows and blocks across the page's edges, inside a clipped
+// viewport, on a page that is not shown, with the back buffer not kept, and
+// without a window.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -101,6 +102,44 @@ TEST_P(RighePixel, AgreeWithSinglePixels) {
     }
 }
 
+// Blocks are rows one under the other: the same starts, five rows deep, so
+// that blocks reach across the top and bottom edges as well.
+TEST_P(RighePixel, BlocksAgreeWithSinglePixels) {
+    const Stato& s = GetParam();
+    setactivepage(s.attiva);
+    setvisualpage(s.visibile);
+    gr_handle_redraw = s.ridisegna;
+    setviewport(s.sinistra, s.alto, s.destra, s.basso, s.clip);
+    const int w = grwin::screen_width, h = grwin::screen_height;
+    const int vx = s.sinistra, vy = s.alto;
+    const int partenze[][2] = {
+        {-vx - 10, -vy - 2}, {-vx - 10, 5},  {w - vx - 10, 5}, {w - vx - 3, h - vy - 3},
+        {-vx, -vy - 4},      {5, h - vy - 1}, {-8, -2},         {s.destra - vx - 8, s.basso - vy - 2},
+        {3, 3},
+    };
+    constexpr int n = 20, righe = 5;
+    for (const auto& p : partenze) {
+        const int x = p[0], y = p[1];
+        SCOPED_TRACE(testing::Message() << "block at (" << x << ", " << y << ")");
+        riempi();
+        int letti[righe * n];
+        GR_getblock(x, y, n, righe, letti);
+        for (int r = 0; r < righe; ++r)
+            for (int i = 0; i < n; ++i) ASSERT_EQ(letti[r * n + i], getpixel(x + i, y + r)) << "entry " << r << ", " << i;
+
+        int nuovi[righe * n];
+        for (int k = 0; k < righe * n; ++k)
+            nuovi[k] = k % 3 == 1 ? GR_keep_pixel : k % 7 == 2 ? -1 : 0x7F000000 | (k * 0x10305);
+        for (int r = 0; r < righe; ++r)
+            for (int i = 0; i < n; ++i)
+                if (nuovi[r * n + i] != GR_keep_pixel) putpixel(x + i, y + r, nuovi[r * n + i]);
+        const auto attese = fotografa();
+        riempi();
+        GR_putblock(x, y, n, righe, nuovi);
+        ASSERT_TRUE(uguali(fotografa(), attese)) << "the block changed other pixels than putpixel would";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Stati, RighePixel, ::testing::ValuesIn(stati),
                          [](const auto& info) {
                              std::string nome = info.param.nome;
@@ -116,6 +155,16 @@ TEST(RighePixelSenzaFinestra, ReadMinusOneAndWriteNothing) {
     for (int v : letti) EXPECT_EQ(v, -1);
     const int nuovi[4] = {1, 2, 3, 4};
     GR_putpixels(0, 0, 4, nuovi);  // no window: no effect, no fault
+    EXPECT_EQ(getpixel(0, 0), -1);
+}
+
+TEST(RighePixelSenzaFinestra, BlocksReadMinusOneAndWriteNothing) {
+    ASSERT_EQ(grwin::hWnd, nullptr);
+    int letti[4] = {0, 0, 0, 0};
+    GR_getblock(0, 0, 2, 2, letti);
+    for (int v : letti) EXPECT_EQ(v, -1);
+    const int nuovi[4] = {1, 2, 3, 4};
+    GR_putblock(0, 0, 2, 2, nuovi);
     EXPECT_EQ(getpixel(0, 0), -1);
 }
 
