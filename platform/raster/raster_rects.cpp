@@ -75,17 +75,26 @@ void Surface::fill_rect(const Rect& box, const Brush& brush) {
     const int y0 = clamp_to(a.y, area.top, area.bottom);
     const int y1 = clamp_to(b.y, area.top, area.bottom);
     if (x0 >= x1) return;
+    if (y0 >= y1) return;
     const BrushPainter painter(brush, text_color_, background_color_);
-    // Whole rows of one colour lie end to end: one run for all of them.
     Color c = 0;
-    if (x0 == 0 && x1 == bitmap_->width() && y0 < y1 && painter.uniform(c)) {
-        fill_pixels(bitmap_->row(y0), static_cast<std::size_t>(y1 - y0) * static_cast<std::size_t>(x1), c);
+    const bool one_colour = painter.uniform(c);
+    const auto n = static_cast<std::size_t>(x1 - x0);
+    // Whole rows of one colour lie end to end: one run for all of them.
+    if (one_colour && x0 == 0 && x1 == bitmap_->width()) {
+        fill_pixels(bitmap_->row(y0), static_cast<std::size_t>(y1 - y0) * n, c);
         return;
     }
-    const auto n = static_cast<std::size_t>(x1 - x0);
+    // A box larger than the first-level cache asks for each next row ahead;
+    // a small one is likely in the cache already.
+    constexpr std::size_t prefetch_from = 4096;  // pixels
+    const bool ahead = static_cast<std::size_t>(y1 - y0) * n >= prefetch_from;
     for (int y = y0; y < y1; ++y) {
-        if (y + 1 < y1) prefetch_for_write(bitmap_->row(y + 1) + x0, n);
-        painter.span(*bitmap_, y, x0, x1);
+        if (ahead && y + 1 < y1) prefetch_for_write(bitmap_->row(y + 1) + x0, n);
+        if (one_colour)
+            fill_pixels(bitmap_->row(y) + x0, n, c);
+        else
+            painter.span(*bitmap_, y, x0, x1);
     }
 }
 

@@ -98,8 +98,11 @@ void Surface::text_out(int x, int y, const char* text, int length) {
         for (int row = y0; row < y1; ++row) {
             const std::uint8_t* ink = g.ink.data() + static_cast<std::size_t>(row - gy) * g.width;
             Color* out = bitmap_->row(row);
-            for (int col = x0; col < x1; ++col)
-                if (ink[col - gx]) out[col] = colour;
+            // Without a branch: ink patterns are too irregular to guess.
+            for (int col = x0; col < x1; ++col) {
+                const Color mask = 0u - static_cast<Color>(ink[col - gx] != 0);
+                out[col] = (colour & mask) | (out[col] & ~mask);
+            }
         }
     }
 }
