@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "library/velta7/ERRORE_interno.h"
+#include "tests/library/registro_pulito.h"
 #include "tests/turtle/sonda.h"
 
 struct SondaBottone {
@@ -212,11 +213,7 @@ TEST_F(BottoneAspetto, DestructionRestoresThePatternExactlyAndTheTextStyle) {
         settextstyle(3, 1, 5);
     }
     EXPECT_EQ(pixel_di(px1 - 5, py1 - 5, px1 + 105, py1 + 45), prima);
-    textsettingstype stile{};
-    gettextsettings(&stile);
-    EXPECT_EQ(stile.font, 1);
-    EXPECT_EQ(stile.direction, 0);
-    EXPECT_EQ(stile.charsize, 1);
+    EXPECT_EQ(stile_testo(), std::make_tuple(1, 0, 1));
 }
 
 TEST_F(BottoneAspetto, ATurtleFigureOverTheButtonSurvivesItsDrawingAndRemoval) {
@@ -308,15 +305,11 @@ TEST(Immagine, PutAndGetWalkColumnsThenRows) {
 }
 
 // Buttons made on a new 800 x 600 window with errors turned into exceptions.
-class BottoneLimiti : public ::testing::Test {
+class BottoneLimiti : public RegistroPulito {
 protected:
     void SetUp() override {
-        RegistroInterno::azzera();
+        RegistroPulito::SetUp();
         RegistroInterno::errori_come_eccezioni(true);
-    }
-    void TearDown() override {
-        RegistroInterno::errori_come_eccezioni(false);
-        RegistroInterno::azzera();
     }
     Tartaruga t{800, 600};
 };

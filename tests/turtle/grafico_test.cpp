@@ -7,6 +7,7 @@
 
 #include "library/ESPRESS/Espressione.h"
 #include "library/velta7/ERRORE_interno.h"
+#include "tests/library/registro_pulito.h"
 #include "tests/turtle/sonda.h"
 
 using namespace prova;
@@ -32,17 +33,13 @@ double altezza_picco = 0;
 double picco(double x) { return x >= 0 && x < 10 ? altezza_picco : 0; }
 
 // A plot on a new 800 x 600 window: curve red, axes blue, grid green.
-class Grafico : public ::testing::Test {
+class Grafico : public RegistroPulito {
 protected:
     void SetUp() override {
+        RegistroPulito::SetUp();
+        RegistroInterno::errori_come_eccezioni(true);
         t.TempoPasso(0);
         campioni().clear();
-        RegistroInterno::azzera();
-        RegistroInterno::errori_come_eccezioni(true);
-    }
-    void TearDown() override {
-        RegistroInterno::errori_come_eccezioni(false);
-        RegistroInterno::azzera();
     }
     void disegna(double (*f)(double)) { t.GraficoFunzione(f, Rosso, Blu, Verde); }
     void disegna(const char* testo) { t.GraficoFunzione(Espressione(testo), Rosso, Blu, Verde); }
@@ -192,11 +189,7 @@ TEST_F(Grafico, TheTurtleStaysAsItWasAndOneStepDelayIsWaited) {
         EXPECT_EQ(packed(t.ColorePennello()), packed(Giallo));
         EXPECT_EQ(SondaTarta::conta(SondaTarta::figura(t)), conta);
         EXPECT_TRUE(SondaTarta::figura(t).Visibile());
-        textsettingstype stile{};
-        gettextsettings(&stile);
-        EXPECT_EQ(stile.font, 1);
-        EXPECT_EQ(stile.direction, 0);
-        EXPECT_EQ(stile.charsize, 1);
+        EXPECT_EQ(stile_testo(), std::make_tuple(1, 0, 1));
     }
 }
 

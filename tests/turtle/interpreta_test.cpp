@@ -6,7 +6,6 @@
 #include <cctype>
 #include <clocale>
 #include <cmath>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -271,28 +270,37 @@ TEST_F(Interprete, ShowAndHideAreRequestsForTheFigure) {
 
 // ---- Fills -------------------------------------------------------------------------------
 
-// A black 20 x 20 square around the origin, the turtle back at its centre.
+namespace {
+
+// A 20 x 20 square around the origin in the colour, the turtle back at its
+// centre with the pen up; it spans pixels 389..409 x 289..309.
+void quadrato(Tartaruga& t, ColoreRGB colore) {
+    t.Color(colore);
+    t.Su();
+    t.Salta(-10, -10);
+    t.Giu();
+    t.Vai(10, -10);
+    t.Vai(10, 10);
+    t.Vai(-10, 10);
+    t.Vai(-10, -10);
+    t.Su();
+    t.Salta(0, 0);
+}
+
+}  // namespace
+
 class Riempimento : public Interprete, public ::testing::WithParamInterface<const char*> {
 protected:
     void SetUp() override {
         Interprete::SetUp();
-        t.Color(Nero);
-        t.Su();
-        t.Salta(-10, -10);
-        t.Giu();
-        t.Vai(10, -10);
-        t.Vai(10, 10);
-        t.Vai(-10, 10);
-        t.Vai(-10, -10);
-        t.Su();
-        t.Salta(0, 0);
+        quadrato(t, Nero);
     }
 };
 
 TEST_P(Riempimento, FillsRedInsideTheBlackBorderOnly) {
     EXPECT_EQ(esegui(GetParam()), "");
     t.Hide();
-    // the square spans pixels 389..409 x 289..309; its inside is 19 x 19
+    // the inside of the square is 19 x 19
     EXPECT_EQ(conta_pixel(390, 290, 408, 308, rosso), 19 * 19);
     EXPECT_EQ(conta_pixel(389, 289, 409, 309, 0), 4 * 20);
     EXPECT_EQ(conta_pixel(0, 0, 799, 599, rosso), 19 * 19);
@@ -304,16 +312,7 @@ INSTANTIATE_TEST_SUITE_P(Interpreta, Riempimento, ::testing::Values("riempicolor
 
 TEST_F(Interprete, FillWithoutParametersUsesThePen) {
     // a red border, the pen red too: the fill seeds 3 pixels right of the turtle
-    t.Color(Rosso);
-    t.Su();
-    t.Salta(-10, -10);
-    t.Giu();
-    t.Vai(10, -10);
-    t.Vai(10, 10);
-    t.Vai(-10, 10);
-    t.Vai(-10, -10);
-    t.Su();
-    t.Salta(0, 0);
+    quadrato(t, Rosso);
     EXPECT_EQ(esegui("fill"), "");
     t.Hide();
     EXPECT_EQ(conta_pixel(389, 289, 409, 309, rosso), 21 * 21);
@@ -335,27 +334,30 @@ TEST_F(Interprete, TheRestIsCopiedNeverUsedAsAFormat) {
 }
 
 TEST_F(Interprete, ColoursClampAtTheIntRange) {
-    const struct { const char* comandi; std::function<int(const Tartaruga&)> colore; int atteso; } casi[] = {
-        {"color 1e10", [](const Tartaruga& t) { return packed(t.ColorePennello()); }, bianco},
-        {"color -1e10", [](const Tartaruga& t) { return packed(t.ColorePennello()); }, 0},
-        {"color 1073742079", [](const Tartaruga& t) { return packed(t.ColorePennello()); }, 256},
-        {"color inf", nullptr, 0},  // a word, not a number: "color" without parameters
-        {"color +inf", [](const Tartaruga& t) { return packed(t.ColorePennello()); }, bianco},
-        {"color nan", nullptr, 0},
-        {"color -nan", [](const Tartaruga& t) { return packed(t.ColorePennello()); }, 0},
-        {"clear -1e20", [](const Tartaruga& t) { return packed(t.ColoreFondo()); }, 0},
-        {"clear 1e20", [](const Tartaruga& t) { return packed(t.ColoreFondo()); }, bianco},
+    // What a case sets: the pen, the background, or nothing at all ("inf"
+    // and "nan" are words, not numbers: "color" without parameters).
+    enum Cosa { sulla_penna, sul_fondo, nessuna };
+    const struct { const char* comandi; Cosa cosa; int atteso; } casi[] = {
+        {"color 1e10", sulla_penna, bianco},
+        {"color -1e10", sulla_penna, 0},
+        {"color 1073742079", sulla_penna, 256},
+        {"color inf", nessuna, 0},
+        {"color +inf", sulla_penna, bianco},
+        {"color nan", nessuna, 0},
+        {"color -nan", sulla_penna, 0},
+        {"clear -1e20", sul_fondo, 0},
+        {"clear 1e20", sul_fondo, bianco},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.comandi);
         t.Color(Giallo);
         const std::string errore = esegui(c.comandi);
-        if (!c.colore) {
+        if (c.cosa == nessuna) {
             EXPECT_EQ(errore, senza_parametri + "color");
             continue;
         }
         EXPECT_EQ(errore, "");
-        EXPECT_EQ(c.colore(t), c.atteso);
+        EXPECT_EQ(packed(c.cosa == sulla_penna ? t.ColorePennello() : t.ColoreFondo()), c.atteso);
     }
 }
 

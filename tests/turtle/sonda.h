@@ -8,6 +8,7 @@
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <tuple>
 
 #include "graphics/grwin.h"
 #include "graphics/grwin_module.h"
@@ -94,6 +95,13 @@ inline void premi(platform::Key k) {
     };
     for (const auto& c : codici)
         if (c.k == k) digita(std::string{'\0', c.scan});
+}
+
+// The window's text style as (font, direction, size).
+inline std::tuple<int, int, int> stile_testo() {
+    textsettingstype stile{};
+    gettextsettings(&stile);
+    return std::make_tuple(stile.font, stile.direction, stile.charsize);
 }
 
 // Counts the pixels of colour c in the box [x0, x1] x [y0, y1].
