@@ -181,7 +181,7 @@ void sector(int x, int y, int stangle, int endangle, int xradius, int yradius);
 // Fills the area around (x, y) bounded by the border colour. Slow on large areas.
 void floodfill(int x, int y, int border);
 void getarccoords(arccoordstype* coords);
-// Ratio of circles' vertical to horizontal radius is xasp / yasp; values of 0 or less are ignored.
+// Ratio of circles' vertical to horizontal radius is xasp / yasp, stored as given (a y of 0 draws no circle).
 void setaspectratio(int xasp, int yasp);
 void getaspectratio(int* xasp, int* yasp);
 

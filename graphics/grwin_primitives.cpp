@@ -3,9 +3,15 @@
 //
 // Layer: graphics. Relies on the raster's surfaces. Each primitive takes its
 // pen from the cache, sets the fill colour when it fills, and draws under the
-// drawing rule. Guarantees: a negative radius draws nothing; the flood fill
-// runs on the raster's explicit stack, whatever the size of the area.
+// drawing rule. The arcs record `ac` for every radius. Coordinates are
+// worked out in 64 bits: `ac` keeps them as 32-bit ints (wrapping around as
+// the classic platform does), and a figure whose box does not fit in int is
+// not drawn. A negative radius gives an inverted box, which the raster leaves
+// empty. The flood fill runs on the raster's explicit stack, whatever the
+// size of the area.
 #include <cmath>
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "graphics/grwin_module.h"
@@ -36,14 +42,24 @@ void with_points(int n, const int* xy, F&& draw) {
     draw(points, n);
 }
 
-platform::Rect box_around(int x, int y, int xradius, int yradius) {
-    return {x - xradius, y - yradius, x + xradius, y + yradius};
+// A 64-bit value as a 32-bit int, wrapped around.
+int wrap32(std::int64_t value) { return static_cast<int>(static_cast<std::uint32_t>(value)); }
+
+// The box around (x, y); none when a side falls outside int.
+std::optional<platform::Rect> box_around(int x, int y, std::int64_t xradius, std::int64_t yradius) {
+    const std::int64_t sides[] = {x - xradius, y - yradius, x + xradius, y + yradius};
+    for (std::int64_t side : sides)
+        if (side != static_cast<int>(side)) return std::nullopt;
+    return platform::Rect{static_cast<int>(sides[0]), static_cast<int>(sides[1]), static_cast<int>(sides[2]),
+                          static_cast<int>(sides[3])};
 }
 
-// The point at `degrees` on a circle of `radius` around (x, y), each product truncated.
+// The point at `degrees` on a circle of `radius` around (x, y), each product
+// truncated (a product of an int and a cosine always fits in 64 bits).
 platform::Point circle_point(int x, int y, int degrees, int radius) {
     const double a = radians(degrees);
-    return {x + static_cast<int>(radius * std::cos(a)), y - static_cast<int>(radius * std::sin(a))};
+    return {wrap32(x + static_cast<std::int64_t>(radius * std::cos(a))),
+            wrap32(y - static_cast<std::int64_t>(radius * std::sin(a)))};
 }
 
 // Records the arc of a circle in `ac`.
@@ -59,11 +75,11 @@ void record_ellipse_arc(int x, int y, int stangle, int endangle, int xradius, in
     ac.x = x;
     ac.y = y;
     arc_coords(stangle, xradius, yradius, dx, dy);
-    ac.xstart = x + dx;
-    ac.ystart = y + dy;
+    ac.xstart = wrap32(static_cast<std::int64_t>(x) + dx);
+    ac.ystart = wrap32(static_cast<std::int64_t>(y) + dy);
     arc_coords(endangle, xradius, yradius, dx, dy);
-    ac.xend = x + dx;
-    ac.yend = y + dy;
+    ac.xend = wrap32(static_cast<std::int64_t>(x) + dx);
+    ac.yend = wrap32(static_cast<std::int64_t>(y) + dy);
 }
 
 platform::Point arc_start() { return {ac.xstart, ac.ystart}; }
@@ -95,8 +111,9 @@ void arc_coords(double angle, double xradius, double yradius, int& dx, int& dy) 
         if (c < 0) x = -x;
         y = s >= 0 ? -r : r;
     }
-    dx = static_cast<int>(x);
-    dy = static_cast<int>(y);
+    // |x| and |y| reach 2^31 at most (a radius of INT_MIN), which wraps to INT_MIN.
+    dx = wrap32(static_cast<std::int64_t>(x));
+    dy = wrap32(static_cast<std::int64_t>(y));
 }
 
 }  // namespace grwin
@@ -156,54 +173,52 @@ void fillpoly(int n, const int* points) {
 void circle(int x, int y, int radius) {
     if (radius < 0) return;
     pcache.select(color);
+    // A zero y ratio would divide by zero: nothing to draw then.
+    if (aspect_ratio_y == 0) return;
     // The vertical radius in unsigned 32-bit arithmetic, product first.
     const unsigned v = static_cast<unsigned>(radius) * static_cast<unsigned>(aspect_ratio_x) /
                        static_cast<unsigned>(aspect_ratio_y);
-    const platform::Rect box = box_around(x, y, radius, static_cast<int>(v));
-    const platform::Point edge{x + radius, y};
-    draw_on_surfaces([&](platform::Surface& s) { s.arc(box, edge, edge); });
+    const std::optional<platform::Rect> box = box_around(x, y, radius, static_cast<int>(v));
+    if (!box) return;
+    const platform::Point edge{box->right, y};
+    draw_on_surfaces([&](platform::Surface& s) { s.arc(*box, edge, edge); });
 }
 
 void arc(int x, int y, int stangle, int endangle, int radius) {
-    if (radius < 0) return;
     pcache.select(color);
     record_circle_arc(x, y, stangle, endangle, radius);
-    const platform::Rect box = box_around(x, y, radius, radius);
-    draw_on_surfaces([&](platform::Surface& s) { s.arc(box, arc_start(), arc_end()); });
+    if (const std::optional<platform::Rect> box = box_around(x, y, radius, radius))
+        draw_on_surfaces([&](platform::Surface& s) { s.arc(*box, arc_start(), arc_end()); });
 }
 
 void ellipse(int x, int y, int stangle, int endangle, int xradius, int yradius) {
-    if (xradius < 0 || yradius < 0) return;
     pcache.select(color);
     record_ellipse_arc(x, y, stangle, endangle, xradius, yradius);
-    const platform::Rect box = box_around(x, y, xradius, yradius);
-    draw_on_surfaces([&](platform::Surface& s) { s.arc(box, arc_start(), arc_end()); });
+    if (const std::optional<platform::Rect> box = box_around(x, y, xradius, yradius))
+        draw_on_surfaces([&](platform::Surface& s) { s.arc(*box, arc_start(), arc_end()); });
 }
 
 void fillellipse(int x, int y, int xradius, int yradius) {
-    if (xradius < 0 || yradius < 0) return;
     pcache.select(color);
     select_fill_color();
-    const platform::Rect box = box_around(x, y, xradius, yradius);
-    draw_on_surfaces([&](platform::Surface& s) { s.ellipse(box); });
+    if (const std::optional<platform::Rect> box = box_around(x, y, xradius, yradius))
+        draw_on_surfaces([&](platform::Surface& s) { s.ellipse(*box); });
 }
 
 void pieslice(int x, int y, int stangle, int endangle, int radius) {
-    if (radius < 0) return;
     pcache.select(color);
     select_fill_color();
     record_circle_arc(x, y, stangle, endangle, radius);
-    const platform::Rect box = box_around(x, y, radius, radius);
-    draw_on_surfaces([&](platform::Surface& s) { s.pie(box, arc_start(), arc_end()); });
+    if (const std::optional<platform::Rect> box = box_around(x, y, radius, radius))
+        draw_on_surfaces([&](platform::Surface& s) { s.pie(*box, arc_start(), arc_end()); });
 }
 
 void sector(int x, int y, int stangle, int endangle, int xradius, int yradius) {
-    if (xradius < 0 || yradius < 0) return;
     pcache.select(color);
     select_fill_color();
     record_ellipse_arc(x, y, stangle, endangle, xradius, yradius);
-    const platform::Rect box = box_around(x, y, xradius, yradius);
-    draw_on_surfaces([&](platform::Surface& s) { s.pie(box, arc_start(), arc_end()); });
+    if (const std::optional<platform::Rect> box = box_around(x, y, xradius, yradius))
+        draw_on_surfaces([&](platform::Surface& s) { s.pie(*box, arc_start(), arc_end()); });
 }
 
 // ---- Flood fill -----------------------------------------------------------------------
@@ -219,7 +234,6 @@ void floodfill(int x, int y, int border) {
 void getarccoords(arccoordstype* coords) { *coords = ac; }
 
 void setaspectratio(int xasp, int yasp) {
-    if (xasp <= 0 || yasp <= 0) return;
     aspect_ratio_x = xasp;
     aspect_ratio_y = yasp;
 }

@@ -2,9 +2,9 @@
 //
 // Layer: platform/window, common to both backends, which post only through
 // the senders below. A read takes, in this order: the oldest queued message;
-// Paint for an invalid window; a timer that is due; a key typed for a time
+// Paint for an invalid window; a timer that is due; input given for a time
 // now reached; then the backend's input (get_message waits for it, until the
-// next timer or typed key if one is pending).
+// next timer or later input if one is pending).
 #include <algorithm>
 
 #include "platform/window/window_internal.h"
@@ -23,10 +23,10 @@ void forget_window_messages(const Window* window) {
     timers.erase(std::remove_if(timers.begin(), timers.end(),
                                 [window](const Timer& t) { return t.window == window; }),
                  timers.end());
-    auto& typed = system.typed_later;
-    typed.erase(std::remove_if(typed.begin(), typed.end(),
-                               [window](const TypedKey& k) { return k.message.window == window; }),
-                typed.end());
+    auto& later = system.later_input;
+    later.erase(std::remove_if(later.begin(), later.end(),
+                               [window](const LaterInput& l) { return l.message.window == window; }),
+                later.end());
 }
 
 namespace {
@@ -54,15 +54,15 @@ bool take_ready(Message& message) {
         }
     }
     const std::uint64_t now = backend().clock_ms();
-    return take_due_timer(now, message) || take_due_typed_key(now, message);
+    return take_due_timer(now, message) || take_due_later_input(now, message);
 }
 
-// The next time a timer or a typed key is due.
+// The next time a timer or later input is due.
 std::optional<std::uint64_t> next_due() {
     const std::optional<std::uint64_t> timer = next_timer_due();
-    const std::optional<std::uint64_t> key = next_typed_key_due();
-    if (timer && key) return std::min(*timer, *key);
-    return timer ? timer : key;
+    const std::optional<std::uint64_t> input = next_later_input_due();
+    if (timer && input) return std::min(*timer, *input);
+    return timer ? timer : input;
 }
 
 }  // namespace

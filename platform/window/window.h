@@ -106,12 +106,13 @@ void post_char(Window* window, unsigned char byte);
 void post_mouse(Window* window, MouseKind kind, int x, int y);
 void post_close(Window* window);
 void post_size(Window* window, int width, int height);  // also resizes the client bitmap
-// A key typed at `at_ms` on the window clock (for tests): read once the clock
+// Input at `at_ms` on the window clock (for tests): read once the clock
 // reaches it, a blocking read waiting for it like a timer. Until it is read
 // the headless backend takes no key from the script. The headless clock moves
 // only in blocking reads and waits, so a loop that only polls never sees it.
 void post_key_down_at(Window* window, Key key, std::uint64_t at_ms);
 void post_char_at(Window* window, unsigned char byte, std::uint64_t at_ms);
+void post_mouse_at(Window* window, MouseKind kind, int x, int y, std::uint64_t at_ms);
 
 // ---- Timers and time -------------------------------------------------------
 // Starts or restarts timer `id`: a Timer message after `ms` (at least one tick).

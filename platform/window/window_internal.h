@@ -42,8 +42,8 @@ struct Timer {
     std::uint64_t due = 0;
 };
 
-// A key that a test has typed for a later time (typed_later.cpp).
-struct TypedKey {
+// Input that a test has given for a later time (later_input.cpp).
+struct LaterInput {
     std::uint64_t due = 0;
     Message message;
 };
@@ -54,7 +54,7 @@ struct WindowSystem {
     std::vector<Window*> windows;      // live windows, oldest first
     std::deque<Message> queue;
     std::vector<Timer> timers;         // in the order they were set
-    std::vector<TypedKey> typed_later; // by due time
+    std::vector<LaterInput> later_input; // by due time
 };
 
 // The shared state; the backend is not chosen yet.
@@ -70,11 +70,11 @@ void forget_window_messages(const Window* window);
 bool take_due_timer(std::uint64_t now, Message& message);
 // The earliest due time of any timer.
 std::optional<std::uint64_t> next_timer_due();
-// The first key typed for a time at or before `now`, taken; false when none.
-bool take_due_typed_key(std::uint64_t now, Message& message);
-// The due time of the first key typed for later.
-std::optional<std::uint64_t> next_typed_key_due();
-// True while a key typed for later has not been read.
-bool typed_keys_pending();
+// The first input given for a time at or before `now`, taken; false when none.
+bool take_due_later_input(std::uint64_t now, Message& message);
+// The due time of the first input given for later.
+std::optional<std::uint64_t> next_later_input_due();
+// True while input given for later has not been read.
+bool later_input_pending();
 
 }  // namespace platform

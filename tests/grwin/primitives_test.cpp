@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <vector>
 
 #include "graphics/grwin_module.h"
@@ -207,22 +208,46 @@ TEST_F(Primitives, CircleFollowsTheAspectRatio) {
     EXPECT_TRUE(near(60, 75, ink)) << "as wide";
 }
 
-// Every primitive with a radius draws nothing when a radius is negative.
-TEST_F(Primitives, NegativeRadiusDrawsNothing) {
-    const std::vector<std::function<void()>> calls = {
-        [] { circle(100, 75, -10); },
-        [] { arc(100, 75, 0, 360, -10); },
-        [] { pieslice(100, 75, 0, 270, -10); },
-        [] { ellipse(100, 75, 0, 360, -10, 5); },
-        [] { sector(100, 75, 0, 270, 10, -5); },
-        [] { fillellipse(100, 75, -10, -5); },
+// A negative or huge radius: the arcs still record `ac` from their
+// arguments, as for any radius; nothing is painted (a negative radius gives
+// an inverted box, a huge one a box beyond the coordinates).
+TEST_F(Primitives, NegativeAndHugeRadiiRecordTheArcAndPaintNothing) {
+    constexpr int int_max = std::numeric_limits<int>::max();
+    constexpr int int_min = std::numeric_limits<int>::min();
+    struct Caso {
+        const char* nome;
+        std::function<void()> disegna;
+        arccoordstype ac;  // what getarccoords gives afterwards
+    };
+    const arccoordstype prima{100, 100, 150, 100, 100, 50};
+    const Caso casi[] = {
+        {"arc", [] { arc(10, 10, 0, 90, -20); }, {10, 10, -10, 10, 10, 30}},
+        {"pieslice", [] { pieslice(10, 10, 0, 90, -20); }, {10, 10, -10, 10, 10, 30}},
+        {"ellipse", [] { ellipse(10, 10, 0, 90, -20, -10); }, {10, 10, 30, 10, 10, 0}},
+        {"sector", [] { sector(10, 10, 0, 90, 20, -10); }, {10, 10, 30, 10, 10, 0}},
+        {"fillellipse records nothing", [] { fillellipse(100, 75, -10, -5); }, prima},
+        {"circle records nothing", [] { circle(100, 75, -10); }, prima},
+        {"arc, huge", [] { arc(100, 100, 90, 90, int_max); },
+         {100, 100, 100, 100 - int_max, 100, 100 - int_max}},
+        // The offset 2^31 of the most negative radius wraps to INT_MIN, as a 32-bit conversion gives it.
+        {"ellipse, most negative", [] { ellipse(100, 100, 0, 0, int_min, 10); },
+         {100, 100, 100 + int_min, 100, 100 + int_min, 100}},
+        {"fillellipse, huge", [] { fillellipse(100, 75, int_max, int_max); }, prima},
+        {"sector, huge", [] { sector(-5, 75, 90, 90, int_max, 10); }, {-5, 75, -5, 65, -5, 65}},
     };
     const platform::Bitmap before = platform::window_pixels(grwin::hWnd);
-    for (std::size_t i = 0; i < calls.size(); ++i) {
-        calls[i]();
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        arc(100, 100, 0, 90, 50);
+        cleardevice();
+        c.disegna();
+        arccoordstype a{};
+        getarccoords(&a);
+        EXPECT_EQ(std::vector<int>({a.x, a.y, a.xstart, a.ystart, a.xend, a.yend}),
+                  std::vector<int>({c.ac.x, c.ac.y, c.ac.xstart, c.ac.ystart, c.ac.xend, c.ac.yend}));
         for (int y = 0; y < window_h; ++y)
             for (int x = 0; x < window_w; ++x)
-                ASSERT_EQ(window_pixel(x, y), static_cast<int>(before.pixel(x, y))) << "call " << i << " at " << x << "," << y;
+                ASSERT_EQ(window_pixel(x, y), static_cast<int>(before.pixel(x, y))) << x << "," << y;
     }
 }
 

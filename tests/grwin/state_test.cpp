@@ -52,13 +52,24 @@ TEST_F(WindowTest, OutOfRangeSettingsKeepTheOldState) {
     EXPECT_EQ(fs.pattern, 3);
     EXPECT_EQ(fs.color, 0x0000FF);
 
-    setaspectratio(3, 4);
-    setaspectratio(0, 4);
-    setaspectratio(3, -1);
-    int ax = 0, ay = 0;
-    getaspectratio(&ax, &ay);
-    EXPECT_EQ(ax, 3);
-    EXPECT_EQ(ay, 4);
+}
+
+// The aspect ratio stores whatever it is given; a circle under a zero y
+// value (which would divide by zero) draws nothing.
+TEST_F(WindowTest, AspectRatioStoresAnyValues) {
+    for (const auto& [ax, ay] : {std::pair{3, 4}, std::pair{0, 4}, std::pair{3, -1}, std::pair{-7, 0}}) {
+        SCOPED_TRACE(::testing::Message() << ax << ":" << ay);
+        setaspectratio(ax, ay);
+        int gx = 1, gy = 1;
+        getaspectratio(&gx, &gy);
+        EXPECT_EQ(gx, ax);
+        EXPECT_EQ(gy, ay);
+    }
+    setaspectratio(10000, 0);
+    setcolor(0xFFFFFF);
+    circle(50, 50, 20);
+    for (int y = 0; y < window_h; ++y)
+        for (int x = 0; x < window_w; ++x) ASSERT_EQ(getpixel(x, y), default_bk) << x << "," << y;
 }
 
 // ---- Fill patterns ------------------------------------------------------------

@@ -258,16 +258,33 @@ TEST_F(WindowTest, MouseSlotsAreSeparateAndHandlersCalled) {
     registermousehandler(0x201, nullptr);
 }
 
+// Numbers outside the eleven kinds reach no slot: registering, taking or
+// clearing them leaves every real slot and handler as it was.
 TEST_F(WindowTest, OtherMouseKindsAreIgnored) {
-    registermousehandler(0x20B, record_handler);
-    registermousehandler(0x1FF, record_handler);
-    EXPECT_FALSE(ismouseclick(0x20B));
-    EXPECT_FALSE(ismouseclick(0x1FF));
-    int x = 0, y = 0;
-    getmouseclick(0x20B, x, y);
-    EXPECT_EQ(x, -1);
-    EXPECT_EQ(y, -1);
-    clearmouseclick(0x20B);
+    constexpr int kinds = platform::mouse_kind_count;
+    for (int k = 0; k < kinds; ++k) platform::post_mouse(grwin::hWnd, static_cast<MouseKind>(k), k, 100 + k);
+    pump();
+    handled_calls = 0;
+    for (unsigned other : {0x20Bu, 0x1FFu, 0u, 0x200u + 0x10000u, 0xFFFFFFFFu}) {
+        SCOPED_TRACE(other);
+        registermousehandler(other, record_handler);
+        EXPECT_FALSE(ismouseclick(other));
+        int x = 0, y = 0;
+        getmouseclick(other, x, y);
+        EXPECT_EQ(x, -1);
+        EXPECT_EQ(y, -1);
+        clearmouseclick(other);
+    }
+    for (int k = 0; k < kinds; ++k) {
+        SCOPED_TRACE(k);
+        int x = 0, y = 0;
+        getmouseclick(0x200 + k, x, y);
+        EXPECT_EQ(x, k) << "the real slot kept its click";
+        EXPECT_EQ(y, 100 + k);
+        platform::post_mouse(grwin::hWnd, static_cast<MouseKind>(k), 1, 2);
+    }
+    pump();
+    EXPECT_EQ(handled_calls, 0) << "no real kind calls a handler registered for another number";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -194,20 +195,42 @@ TEST_F(GrigliaDisegno, TurtleFigureAndTextStyleAfterwards) {
     EXPECT_EQ(stile.charsize, 1);
 }
 
-TEST_F(GrigliaDisegno, DegenerateFramesDrawWithoutHanging) {
+// Frames whose passes could loop for ever: each ends, draws its vertical
+// lines where x - cx is a multiple of 100 (none for a scale of 0 or an
+// infinite one), and the horizontal ones (scale 1) as usual. At 1e20 a float
+// cannot tell where the lines fall, so only the end and the horizontal lines
+// are checked there.
+TEST_F(GrigliaDisegno, DegenerateFramesDrawTheirLinesAndEnd) {
     const float inf = std::numeric_limits<float>::infinity();
-    const struct { float cx, sx; } casi[] = {{cx0, 0}, {cx0, inf}, {-1e12f, 1}, {1e20f, 1}};
+    const struct {
+        float cx, sx;
+        std::optional<std::vector<int>> verticali;  // blue columns on row 250
+    } casi[] = {
+        {cx0, 0, std::vector<int>{}},
+        {cx0, inf, std::vector<int>{}},
+        // The float nearest -1e12 is -999999995904.
+        {-1e12f, 1, std::vector<int>{96, 196, 296, 396, 496, 596, 696, 796}},
+        {1e7f, 1, std::vector<int>{0, 100, 200, 300, 400, 500, 600, 700}},
+        {1e20f, 1, std::nullopt},
+    };
     for (const auto& c : casi) {
+        SCOPED_TRACE(c.cx);
         SCOPED_TRACE(c.sx);
         Grafica::CentrX = c.cx;
         Grafica::ScalX = c.sx;
-        t.Griglia(Rosso, Blu);
+        t.ClearScreen(Trasparente);
+        t.Griglia(Trasparente, Blu);
+        std::vector<int> blu;
+        for (int x = 0; x < 800; ++x)
+            if (getpixel(x, 250) == packed(Blu)) blu.push_back(x);
+        if (c.verticali) {
+            EXPECT_EQ(blu, *c.verticali);
+        }
+        std::vector<int> righe;
+        for (int y = 0; y < 600; ++y)
+            if (getpixel(60, y) == packed(Blu)) righe.push_back(y);
+        EXPECT_EQ(righe, (std::vector<int>{99, 199, 299, 399, 499}));
     }
-    Grafica::CentrX = -1e12f;
-    Grafica::ScalX = 1;
-    t.ClearScreen(Trasparente);
-    t.Griglia(Trasparente, Blu);
-    EXPECT_EQ(conta_pixel(0, 250, 799, 250, packed(Blu)), 8);
 }
 
 }  // namespace

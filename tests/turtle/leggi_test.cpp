@@ -5,6 +5,8 @@
 #include <climits>
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "tests/turtle/sonda.h"
 
@@ -17,13 +19,11 @@ namespace {
 struct Lettura : ::testing::Test {
     Tartaruga t{800, 600};
     Lettura() {
-        lettura_in_corso() = true;
         t.TempoPasso(0);
         t.Su();
         t.Salta(100 - 399.5f, 299.5f - 100);
         t.TempoPasso(40);
     }
-    ~Lettura() override { lettura_in_corso() = false; }
 };
 
 // One step of a key script: typed bytes, or one key without a character.
@@ -172,5 +172,48 @@ TEST_F(Lettura, EditingWaitsNothingWhenKeysAreWaiting) {
     const auto prima = adesso();
     t.Leggi(s);
     EXPECT_EQ(adesso() - prima, 0u);
+    EXPECT_TRUE(SondaTarta::figura(t).Visibile());
+}
+
+// While no key waits the cursor blinks: the figure is lifted for 250 ms, then
+// shown for 250 ms, and so on. Mouse moves given for chosen times look at the
+// figure's square in between; the Enter typed at 1100 ms, in the third lifted
+// half, is taken at its end, with the figure shown again.
+namespace {
+std::uint64_t inizio_lampeggio = 0;
+std::vector<std::pair<std::uint64_t, int>> viste;  // ms from the start, grey pixels in the figure's square
+
+// The figure of a turtle at (100, 100) heading north covers x 93 to 108, y 85 to 100.
+void guarda_la_figura(int, int) {
+    viste.emplace_back(adesso() - inizio_lampeggio, conta_pixel(93, 85, 108, 100, grigio));
+}
+}  // namespace
+
+TEST_F(Lettura, TheFigureBlinksEveryQuarterSecondUntilAKeyComes) {
+    int trasparenti = 0;  // the pixels of the north figure that leave the background
+    for (int r = 0; r < 16; ++r)
+        for (int c = 0; c < 16; ++c) {
+            const unsigned bit = 1u << (15 - c);
+            trasparenti += (pMapCur1[r] & bit) && !(pMapCur1[16 + r] & bit);
+        }
+    ASSERT_LT(trasparenti, 256);
+    viste.clear();
+    inizio_lampeggio = adesso();
+    registermousehandler(0x200, guarda_la_figura);
+    for (std::uint64_t ms : {100, 300, 600, 800, 1050})
+        platform::post_mouse_at(grwin::hWnd, platform::MouseKind::Move, 0, 0, inizio_lampeggio + ms);
+    platform::post_char_at(grwin::hWnd, 13, inizio_lampeggio + 1100);
+    // Nothing more for a minute, so that the polls after the Enter find nothing.
+    platform::post_mouse_at(grwin::hWnd, platform::MouseKind::Move, 0, 0, inizio_lampeggio + 60000);
+
+    std::string s = "prima";
+    t.Leggi(s);
+    registermousehandler(0x200, nullptr);
+    EXPECT_EQ(s, "");
+    EXPECT_EQ(adesso() - inizio_lampeggio, 1250u);
+    const std::vector<std::pair<std::uint64_t, int>> attese = {
+        {100, 256}, {300, trasparenti}, {600, 256}, {800, trasparenti}, {1050, 256},
+    };
+    EXPECT_EQ(viste, attese);
     EXPECT_TRUE(SondaTarta::figura(t).Visibile());
 }

@@ -117,17 +117,41 @@ TEST(Tartaruga, NonFiniteDistancesAndAnglesLeaveTheTurtleAsItWas) {
     }
 }
 
+// Positions and radii beyond any pixel: the line towards a far point is
+// drawn as far as the window shows it, a NaN radius paints nothing, and the
+// turtle comes back whole. (Under the sanitizers any overflow on the way fails.)
 TEST(Tartaruga, HugePositionsAreDrawnWithoutHarm) {
     Tartaruga t(800, 600);
     t.TempoPasso(0);
     t.Vai(1e30f, -1e30f);
     EXPECT_TRUE(t.FuoriSchermo());
+    // Towards the far lower right: the diagonal from the centre, to the bottom edge.
+    for (int k = 0; k < 300; ++k) ASSERT_EQ(getpixel(399 + k, 299 + k), bianco) << k;
+    EXPECT_EQ(getpixel(400, 299), grigio);
+    EXPECT_EQ(getpixel(399, 300), grigio);
+
     t.Vai(0, 0);
+    EXPECT_FALSE(t.FuoriSchermo());
+    EXPECT_EQ(t.X(), 0);
+    EXPECT_EQ(t.Y(), 0);
+    const platform::Bitmap prima = platform::window_pixels(grwin::hWnd);
+    t.Cerchio(std::nan(""));
+    const platform::Bitmap& dopo = platform::window_pixels(grwin::hWnd);
+    for (int y = 0; y < 600; ++y)
+        for (int x = 0; x < 800; ++x) ASSERT_EQ(dopo.pixel(x, y), prima.pixel(x, y)) << x << "," << y;
+
     t.Salta(std::numeric_limits<float>::infinity(), 0);
+    EXPECT_TRUE(t.FuoriSchermo());
+    EXPECT_TRUE(std::isinf(t.X()));
     t.Cerchio(1e300);
     t.Salta(0, 0);
-    t.Cerchio(std::nan(""));
     EXPECT_FALSE(t.FuoriSchermo());
+    EXPECT_EQ(t.X(), 0);
+    EXPECT_EQ(t.Y(), 0);
+    // The figure stands at the centre again, heading north.
+    EXPECT_EQ(SondaTarta::xSinistra(SondaTarta::figura(t)), 392);
+    EXPECT_EQ(SondaTarta::yAlto(SondaTarta::figura(t)), 284);
+    EXPECT_EQ(SondaTarta::conta(SondaTarta::figura(t)), 1);
 }
 
 TEST(Tartaruga, PenUpDownAndWide) {

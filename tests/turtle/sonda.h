@@ -55,25 +55,14 @@ inline std::uint64_t adesso() { return platform::window_clock_ms(); }
 
 // The key script the headless window reads, in place of standard input.
 // Keys typed into the window come from it in order; a read past its end ends
-// the process, so a test that reads more keys than it typed fails instead of
-// passing quietly (see lettura_in_corso).
+// the process, which the test main reports as a failure of the running test.
 inline std::stringbuf& copione() {
     static std::stringbuf buf(std::ios::in | std::ios::out);
     return buf;
 }
-inline bool& lettura_in_corso() {
-    static bool in_corso = false;
-    return in_corso;
-}
 inline void usa_copione() {
     static const bool fatto = [] {
         std::cin.rdbuf(&copione());
-        std::atexit([] {
-            if (lettura_in_corso()) {
-                std::fputs("the key script ran out during a test\n", stderr);
-                std::_Exit(1);
-            }
-        });
         return true;
     }();
     (void)fatto;

@@ -61,24 +61,56 @@ TEST(Sprite, ANewTurtlesFigureCoversItsSquareHeadingNorth) {
     }
 }
 
-TEST(Sprite, DirectionTableGivesMapAndTail) {
+// The map a direction draws, how it is turned, and where its tail lies.
+enum class Giro { Copia, Capovolta, Specchiata, CapovoltaESpecchiata };
+
+// Column and row of the map that lands at (c, r) of the figure.
+int colonna_di(Giro g, int c) { return g == Giro::Specchiata || g == Giro::CapovoltaESpecchiata ? 15 - c : c; }
+int riga_di(Giro g, int r) { return g == Giro::Capovolta || g == Giro::CapovoltaESpecchiata ? 15 - r : r; }
+
+TEST(Sprite, EveryDirectionDrawsItsMapTurnedWithItsTail) {
     Tartaruga t(800, 600);
     t.TempoPasso(0);
     t.Su();
-    // degrees, direction index, tail (column, row)
-    const struct { float gradi; int verso; int codaX, codaY; } casi[] = {
-        {0, 0, 0, 7}, {22.5f, 1, 1, 10}, {45, 2, 2, 13}, {67.5f, 3, 5, 14}, {90, 4, 7, 15},
-        {112.5f, 5, 10, 14}, {135, 6, 13, 13}, {157.5f, 7, 14, 10}, {180, 8, 15, 7},
-        {202.5f, 9, 14, 5}, {225, 10, 13, 2}, {247.5f, 11, 10, 1}, {270, 12, 7, 0},
-        {292.5f, 13, 5, 1}, {315, 14, 2, 2}, {337.5f, 15, 1, 5}, {360, 0, 0, 7},
+    const struct {
+        float gradi;
+        int verso;
+        const unsigned int* mappa;
+        Giro giro;
+        int codaX, codaY;
+    } casi[] = {
+        {0, 0, pMapCur3, Giro::Copia, 0, 7},
+        {22.5f, 1, pMapCur112, Giro::Capovolta, 1, 10},
+        {45, 2, pMapCur2, Giro::Copia, 2, 13},
+        {67.5f, 3, pMapCur22, Giro::Copia, 5, 14},
+        {90, 4, pMapCur1, Giro::Copia, 7, 15},
+        {112.5f, 5, pMapCur22, Giro::Specchiata, 10, 14},
+        {135, 6, pMapCur2, Giro::Specchiata, 13, 13},
+        {157.5f, 7, pMapCur112, Giro::CapovoltaESpecchiata, 14, 10},
+        {180, 8, pMapCur3, Giro::Specchiata, 15, 7},
+        {202.5f, 9, pMapCur112, Giro::Specchiata, 14, 5},
+        {225, 10, pMapCur2, Giro::CapovoltaESpecchiata, 13, 2},
+        {247.5f, 11, pMapCur22, Giro::CapovoltaESpecchiata, 10, 1},
+        {270, 12, pMapCur1, Giro::Capovolta, 7, 0},
+        {292.5f, 13, pMapCur22, Giro::Capovolta, 5, 1},
+        {315, 14, pMapCur2, Giro::Capovolta, 2, 2},
+        {337.5f, 15, pMapCur112, Giro::Copia, 1, 5},
+        {359.9f, 16, pMapCur3, Giro::Copia, 0, 7},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.gradi);
         t.Direzione(c.gradi);
         const Sprite& s = SondaTarta::figura(t);
         EXPECT_EQ(SondaTarta::verso(s), c.verso);
-        EXPECT_EQ(399 - SondaTarta::xSinistra(s), c.codaX);
-        EXPECT_EQ(299 - SondaTarta::yAlto(s), c.codaY);
+        // The turtle stands on pixel (399, 299): the tail point.
+        const int x0 = 399 - c.codaX, y0 = 299 - c.codaY;
+        ASSERT_EQ(SondaTarta::xSinistra(s), x0);
+        ASSERT_EQ(SondaTarta::yAlto(s), y0);
+        for (int r = 0; r < 16; ++r)
+            for (int col = 0; col < 16; ++col) {
+                const int colore = atteso(c.mappa, s, colonna_di(c.giro, col), riga_di(c.giro, r));
+                ASSERT_EQ(getpixel(x0 + col, y0 + r), colore < 0 ? grigio : colore) << col << "," << r;
+            }
     }
 }
 

@@ -5,7 +5,7 @@
 // at once. Keys come from standard input, to the newest live window; a poll
 // takes at most one key per round (a poll after the one that took a key finds
 // nothing), so a loop that polls until empty takes one key and leaves the
-// rest of the script to later reads. While a test has a key typed for later
+// rest of the script to later reads. While a test has input given for later
 // (window.h), the script is not read. Snapshots are saved when a window closes.
 #include <algorithm>
 
@@ -34,7 +34,7 @@ public:
             key_this_round_ = false;
             return;
         }
-        if (typed_keys_pending()) return;
+        if (later_input_pending()) return;
         if (Window* target = newest_window()) {
             read_script_key(target);
             key_this_round_ = true;

@@ -1,4 +1,4 @@
-// Keys typed for a later time on the headless backend's virtual clock.
+// Input given for a later time on the headless backend's virtual clock.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -24,12 +24,13 @@ private:
     std::streambuf* saved_;
 };
 
-TEST_F(WindowTest, TypedKeysArriveAtTheirTimeInOrderAndHoldTheScriptBack) {
+TEST_F(WindowTest, LaterInputArrivesAtItsTimeInOrderAndHoldsTheScriptBack) {
     Window* window = open_window();
     Script script("s");
     const std::uint64_t start = platform::window_clock_ms();
     platform::post_char_at(window, 'b', start + 300);
     platform::post_key_down_at(window, platform::Key::Up, start + 100);
+    platform::post_mouse_at(window, platform::MouseKind::RightDown, 7, 9, start + 300);
     platform::post_char_at(window, 'c', start + 300);
     platform::set_timer(window, 1, 200);
 
@@ -47,6 +48,7 @@ TEST_F(WindowTest, TypedKeysArriveAtTheirTimeInOrderAndHoldTheScriptBack) {
         {MessageKind::KeyDown, static_cast<int>(platform::Key::Up), 100},
         {MessageKind::Timer, 1, 200},
         {MessageKind::Char, 'b', 300},
+        {MessageKind::Mouse, 0, 300},
         {MessageKind::Char, 'c', 300},
     };
     for (const Atteso& a : attesi) {
@@ -57,6 +59,11 @@ TEST_F(WindowTest, TypedKeysArriveAtTheirTimeInOrderAndHoldTheScriptBack) {
         EXPECT_EQ(message.window, window);
         EXPECT_EQ(platform::window_clock_ms() - start, a.ms);
         if (a.kind == MessageKind::Timer) platform::kill_timer(window, 1);
+        if (a.kind == MessageKind::Mouse) {
+            EXPECT_EQ(message.mouse, platform::MouseKind::RightDown);
+            EXPECT_EQ(message.x, 7);
+            EXPECT_EQ(message.y, 9);
+        }
     }
     // With none pending the script is read again.
     ASSERT_TRUE(platform::get_message(message));
@@ -64,7 +71,7 @@ TEST_F(WindowTest, TypedKeysArriveAtTheirTimeInOrderAndHoldTheScriptBack) {
     EXPECT_EQ(message.key, 's');
 }
 
-TEST_F(WindowTest, KeysTypedForADestroyedWindowAreDropped) {
+TEST_F(WindowTest, LaterInputForADestroyedWindowIsDropped) {
     Window* stays = open_window();
     Window* goes = open_window();
     platform::post_char_at(goes, 'x', platform::window_clock_ms() + 50);
