@@ -21,14 +21,42 @@ int trunc_sat(double v, int minimo, int massimo) {
 
 namespace {
 constexpr double due_pi = 2.0 * 3.14159265358979323846;
-// Beyond this many turns the loops would take long; fmod first.
-constexpr double giri_massimi = 1024.0 * due_pi;
+
+// One step of each loop: the sum in double, stored as float.
+float piu_giro(float a) { return static_cast<float>(a + due_pi); }
+float meno_giro(float a) { return static_cast<float>(a - due_pi); }
+
+// Runs `passo` on `a` while `continua(a)` holds, with the loops' exact result.
+// While a value and the value after its step lie in one binade, every step
+// there moves by the same amount (both roundings depend only on the binade),
+// so such a run is taken in one go. Returns false, leaving `a` where it
+// stopped, when a step no longer changes the float: that loop never ends.
+template <class Passo, class Continua>
+bool gira(float& a, Passo passo, Continua continua) {
+    while (continua(a)) {
+        const float b = passo(a);
+        if (b == a) return false;
+        const double d = static_cast<double>(b) - a;  // this binade's step, exact
+        int esponente = 0;
+        std::frexp(a, &esponente);
+        const double bordo = std::ldexp(1.0, esponente - 1);  // |a| lies in [bordo, 2 bordo)
+        // Steps after b whose values and results all stay at least one step inside the binade.
+        const double n = std::floor((std::fabs(static_cast<double>(b)) - bordo) / std::fabs(d)) - 1;
+        a = n > 0 ? static_cast<float>(b + n * d) : b;
+    }
+    return true;
+}
 }  // namespace
 
 float riduci_angolo(float a) {
-    if (std::fabs(a) > giri_massimi) a = static_cast<float>(std::fmod(static_cast<double>(a), due_pi));
-    while (a < 0) a = static_cast<float>(a + due_pi);
-    while (a > due_pi) a = static_cast<float>(a - due_pi);
+    const auto negativo = [](float v) { return v < 0; };
+    const auto oltre = [](float v) { return v > due_pi; };
+    // Where adding or subtracting 2pi leaves the float as it is, the
+    // remainder in double takes the loops' place.
+    if (!gira(a, piu_giro, negativo)) a = static_cast<float>(std::fmod(static_cast<double>(a), due_pi));
+    gira(a, piu_giro, negativo);
+    if (!gira(a, meno_giro, oltre)) a = static_cast<float>(std::fmod(static_cast<double>(a), due_pi));
+    gira(a, meno_giro, oltre);
     return a;
 }
 

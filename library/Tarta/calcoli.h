@@ -30,8 +30,10 @@ constexpr float gradi_in_radianti = 0.017453292f;
 constexpr float angolo_nord = 1.5707964f;
 // Brings an angle in radians into 0 .. 2pi (both included) with the turtle's
 // two loops (add 2pi while negative, then subtract while above 2pi, each sum
-// in double and stored as float). Very large angles are first reduced with
-// fmod so the loops stay short. The angle must be finite.
+// in double and stored as float), with their exact result but in few steps.
+// Where a step no longer changes the float (from about 1.3e8 on, where the
+// loops would never end), the remainder of the division by 2pi is taken
+// first. The angle must be finite (NaN stays NaN).
 float riduci_angolo(float a);
 // Figure direction index 0..16 of an angle: trunc(a / pi * 8 + 0.4).
 int indice_verso(float a);

@@ -59,10 +59,46 @@ TEST(RiduciAngolo, TurnsEndBetweenZeroAndTwoPi) {
     }
 }
 
-TEST(RiduciAngolo, HugeAnglesEndInRange) {
-    for (float a : {1e30f, -1e30f, FLT_MAX, -FLT_MAX, 1e7f, -123456789.0f}) {
+// The turtle's two loops, one step at a time: what the reduction must give
+// wherever they end.
+float due_cicli(float a) {
+    const double due_pi = 2.0 * 3.14159265358979323846;
+    while (a < 0) a = static_cast<float>(a + due_pi);
+    while (a > due_pi) a = static_cast<float>(a - due_pi);
+    return a;
+}
+
+TEST(RiduciAngolo, GivesTheLoopsExactResultWhereverTheyEnd) {
+    const struct { float gradi; float atteso; } giri[] = {{400000, 0.8906687f}, {3e6f, 6.0976820f}};
+    for (const auto& g : giri) {
+        SCOPED_TRACE(g.gradi);
+        EXPECT_EQ(riduci_angolo(angolo_nord - g.gradi * gradi_in_radianti), g.atteso);
+    }
+    // Binade edges, where the step of the loops changes, up to the last
+    // values the loops still bring down (2^27, where a step moves by 8).
+    std::vector<float> angoli = {6.2831855f, 6.2831850f, 12.566371f, 1e4f, 123456.7f, 1e7f, 1.2e8f};
+    for (int e = 3; e <= 27; ++e) {
+        const float bordo = std::ldexp(1.0f, e);
+        for (float v : {bordo, std::nextafter(bordo, 0.0f), std::nextafter(bordo, 2 * bordo)}) {
+            if (v > 134217728.0f) continue;  // beyond 2^27 the loops never end
+            angoli.push_back(v);
+            angoli.push_back(-v);
+        }
+    }
+    for (float a : angoli) {
         SCOPED_TRACE(a);
+        EXPECT_EQ(riduci_angolo(a), due_cicli(a));
+    }
+}
+
+// From 2^27 on a step of 2pi no longer changes the float: the remainder of the
+// division by 2pi is taken, then the loops end it.
+TEST(RiduciAngolo, WhereTheLoopsWouldNeverEndTheRemainderIsTaken) {
+    for (float a : {std::nextafter(134217728.0f, 1e9f), 3e8f, -3e8f, 1e30f, -1e30f, FLT_MAX, -FLT_MAX}) {
+        SCOPED_TRACE(a);
+        EXPECT_EQ(static_cast<float>(a - 2.0 * 3.14159265358979323846), a) << "a step changes nothing";
         const float r = riduci_angolo(a);
+        EXPECT_EQ(r, due_cicli(static_cast<float>(std::fmod(static_cast<double>(a), 2.0 * 3.14159265358979323846))));
         EXPECT_GE(r, 0.0f);
         EXPECT_LE(r, 2 * M_PI);
     }
