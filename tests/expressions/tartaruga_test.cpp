@@ -14,12 +14,10 @@ namespace {
 struct EspressioniAllaTartaruga : Espressioni {
     Tartaruga t{800, 600};
     EspressioniAllaTartaruga() {
-        lettura_in_corso() = true;
         t.TempoPasso(0);
         t.Su();
         t.Salta(100 - 399.5f, 299.5f - 100);
     }
-    ~EspressioniAllaTartaruga() override { lettura_in_corso() = false; }
     // Where the turtle stops after writing `testo` from pixel (100, 100).
     float dopo(const std::string& testo) {
         t.Salta(100 - 399.5f, 299.5f - 100);
