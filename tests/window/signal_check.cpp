@@ -71,6 +71,15 @@ pid_t start_probe(const char* probe, const char* mode, const char* slave_name) {
     if (slave > STDERR_FILENO) ::close(slave);
     const rlimit no_core{0, 0};
     ::setrlimit(RLIMIT_CORE, &no_core);  // SIGQUIT would write one
+    // As a shell starts a program in the foreground: signals neither ignored
+    // (as in a background job) nor blocked.
+    sigset_t signals;
+    sigemptyset(&signals);
+    for (const SignalCase& c : signal_cases) {
+        ::signal(c.signal, SIG_DFL);
+        sigaddset(&signals, c.signal);
+    }
+    ::sigprocmask(SIG_UNBLOCK, &signals, nullptr);
     ::execl(probe, probe, mode, static_cast<char*>(nullptr));
     ::_exit(121);
 }
