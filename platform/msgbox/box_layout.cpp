@@ -69,8 +69,8 @@ BoxLayout lay_out_box(const char* text, bool icon, const GlyphSource& font, Poin
     return layout;
 }
 
-Point place_box(Point box, const Rect* owner, Point screen) {
-    const Rect around = owner != nullptr ? *owner : Rect{0, 0, screen.x, screen.y};
+Point place_box(Point box, std::optional<Rect> owner, Point screen) {
+    const Rect around = owner.value_or(Rect{0, 0, screen.x, screen.y});
     const auto centred = [](int low, int high, int side, int screen_side) {
         return std::max(std::min(low + (high - low - side) / 2, screen_side - side), 0);
     };

@@ -5,6 +5,7 @@
 // only, so it is tested without a window.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,6 @@ BoxLayout lay_out_box(const char* text, bool icon, const GlyphSource& font, Poin
 // Where a box of client size `box` goes on the screen: centred on `owner`
 // (a client area on the screen) when there is one, else on the screen, and
 // moved as little as needed to lie on the screen.
-Point place_box(Point box, const Rect* owner, Point screen);
+Point place_box(Point box, std::optional<Rect> owner, Point screen);
 
 }  // namespace platform

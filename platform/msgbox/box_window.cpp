@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "platform/font/font.h"
@@ -126,10 +127,13 @@ Window* open_box(const char* caption, const char* text, BoxIcon icon) {
     desc.width = layout.client.x;
     desc.height = layout.client.y;
     desc.owner = newest_window();
-    const Point owner_corner = desc.owner != nullptr ? window_position(desc.owner) : Point{};
-    const Point owner_size = desc.owner != nullptr ? client_size(desc.owner) : Point{};
-    const Rect owner_area{owner_corner.x, owner_corner.y, owner_corner.x + owner_size.x, owner_corner.y + owner_size.y};
-    const Point corner = place_box(layout.client, desc.owner != nullptr ? &owner_area : nullptr, screen);
+    std::optional<Rect> owner_area;
+    if (desc.owner != nullptr) {
+        const Point at = window_position(desc.owner);
+        const Point size = client_size(desc.owner);
+        owner_area = Rect{at.x, at.y, at.x + size.x, at.y + size.y};
+    }
+    const Point corner = place_box(layout.client, owner_area, screen);
     desc.x = corner.x;
     desc.y = corner.y;
     desc.proc = box_proc;

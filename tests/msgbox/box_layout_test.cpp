@@ -2,6 +2,7 @@
 // many-lined texts, with and without the icon.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -118,7 +119,8 @@ TEST(BoxPlace, CentredOnTheOwnerOrTheScreenAndKeptOnTheScreen) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const platform::Point at = platform::place_box(box, c.has_owner ? &c.owner : nullptr, screen);
+        const platform::Point at =
+            platform::place_box(box, c.has_owner ? std::optional<Rect>(c.owner) : std::nullopt, screen);
         EXPECT_EQ(at.x, c.x);
         EXPECT_EQ(at.y, c.y);
     }
