@@ -91,6 +91,9 @@ void Bottone::Stato(unsigned n) {
 
 void Bottone::DisegnaBottoneOriginale(int salva) {
     SK.CancellaOgniSprite_g();
+    // Thin lines, whatever the last turtle step left: a wider outline would
+    // reach past the saved rectangle and stay on the screen after the button.
+    setlinestyle(0, 0, 1);
     if (salva) getimage(x1, y1, x2, y2, sfondo.data());
     disegna_faccia(coloreFaccia);
     setcolor(GrigioChiaro);

@@ -7,8 +7,10 @@
 // (drawing, text, pixels, the mouse) and the core (delay, the register, the
 // colours).
 // Guarantees: the pixels under the button are saved when it is made and put
-// back exactly when it is destroyed; a button that does not lie wholly inside
-// the frame ends the run with "E Bottone fuori dai limiti dello schermo".
+// back exactly when it is destroyed; its outline and bevels are one pixel
+// wide whatever line style the window had, so they stay inside it; a button
+// that does not lie wholly inside the frame ends the run with
+// "E Bottone fuori dai limiti dello schermo".
 #pragma once
 
 #include <memory>

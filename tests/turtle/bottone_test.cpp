@@ -165,6 +165,13 @@ TEST_F(BottoneAspetto, FaceOutlineBevelsAndShadowedLabel) {
     const int sx = px1 + SondaBottone::dxTesto(b);
     EXPECT_EQ(conta_pixel(px1 + 3, py1 + 3, sx - 1, py1 + 37, 99), 0);
     EXPECT_GT(conta_pixel(sx, py1 + 3, px1 + 97, py1 + 37, 99), 0);
+    // The shadow lies one pixel right of and below the label, which covers it:
+    // up and left of every black pixel lies a pixel of the label.
+    for (int x = px1 + 3; x <= px1 + 97; ++x)
+        for (int y = py1 + 3; y <= py1 + 37; ++y)
+            if (getpixel(x, y) == packed(Nero)) {
+                EXPECT_EQ(getpixel(x - 1, y - 1), 99) << x << ", " << y;
+            }
 }
 
 TEST_F(BottoneAspetto, StatesSelectLabelsAndTheBrighterFace) {
@@ -205,15 +212,24 @@ TEST_F(BottoneAspetto, ATransparentFaceShowsTheSavedBackground) {
 }
 
 TEST_F(BottoneAspetto, DestructionRestoresThePatternExactlyAndTheTextStyle) {
-    dipingi_motivo(px1 - 5, py1 - 5, px1 + 105, py1 + 45);
-    const std::vector<int> prima = pixel_di(px1 - 5, py1 - 5, px1 + 105, py1 + 45);
-    {
-        Bottone b(xb, yb, Rosso, "Si\nNo", 100, 40);
-        b.Stato(1);
-        settextstyle(3, 1, 5);
+    // The turtle's last step leaves the window's lines thin or 3 pixels wide;
+    // the button's outline and bevels stay inside it either way.
+    for (bool largo : {false, true}) {
+        SCOPED_TRACE(largo ? "after a wide-pen step" : "after a thin-pen step");
+        if (largo) t.UsaPennelloLargo();
+        t.Su();
+        t.Salta(0, 0);
+        dipingi_motivo(px1 - 5, py1 - 5, px1 + 105, py1 + 45);
+        const std::vector<int> prima = pixel_di(px1 - 5, py1 - 5, px1 + 105, py1 + 45);
+        {
+            Bottone b(xb, yb, Rosso, "Si\nNo", 100, 40);
+            EXPECT_EQ(getpixel(px1 + 50, py1 + 1), packed(Rosso)) << "a one-pixel outline";
+            b.Stato(1);
+            settextstyle(3, 1, 5);
+        }
+        EXPECT_EQ(pixel_di(px1 - 5, py1 - 5, px1 + 105, py1 + 45), prima);
+        EXPECT_EQ(stile_testo(), std::make_tuple(1, 0, 1));
     }
-    EXPECT_EQ(pixel_di(px1 - 5, py1 - 5, px1 + 105, py1 + 45), prima);
-    EXPECT_EQ(stile_testo(), std::make_tuple(1, 0, 1));
 }
 
 TEST_F(BottoneAspetto, ATurtleFigureOverTheButtonSurvivesItsDrawingAndRemoval) {
