@@ -2,7 +2,7 @@
 # Installs the Debian packages the build and the tests need, if any is missing.
 set -euo pipefail
 packages=(g++ cmake pkg-config libfreetype-dev libfontconfig-dev fonts-dejavu-core libpng-dev
-          libgtest-dev libgmock-dev libbenchmark-dev libsdl2-dev xvfb xauth xdotool openbox
+          libgtest-dev libgmock-dev libbenchmark-dev libsdl2-dev libx11-dev xvfb xauth xdotool openbox
           clang libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang, libFuzzer, AddressSanitizer and
-# UndefinedBehaviorSanitizer, and runs them side by side for FUZZ_SECONDS (default 60) on a
-# scratch copy of its seeds and kept inputs. A finding fails the run; its input
-# is left in build/fuzz/findings/<target>/, to be kept in fuzz/regressions/<target>/.
+# UndefinedBehaviorSanitizer, and runs them side by side for FUZZ_SECONDS
+# (default 60), each on a scratch copy of its seeds and kept inputs. A finding
+# fails the run; its input is left in build/fuzz/findings/<target>/, to be
+# kept in fuzz/regressions/<target>/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
