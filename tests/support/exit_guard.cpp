@@ -13,6 +13,9 @@
 #include <cstring>
 #include <iostream>
 
+// Present only when the leak checker is linked in (sanitizer builds).
+extern "C" int __lsan_do_recoverable_leak_check() __attribute__((weak));
+
 namespace test_support {
 
 namespace {
@@ -30,8 +33,22 @@ void write_err(const char* text) {
     }
 }
 
+// A death test's child ends on purpose, often with a nonzero status, which
+// the leak checker keeps even when it finds leaks: they would only show in
+// the child's captured output. The check is made here instead, and leaks end
+// the child with the checker's own status (23), which fails an expected status.
+void check_leaks_of_death_test_child() {
+    if (&__lsan_do_recoverable_leak_check == nullptr || __lsan_do_recoverable_leak_check() == 0) return;
+    write_err("[  FAILED  ] the death test's child leaked memory (report above)\n");
+    std::_Exit(23);
+}
+
 void on_process_end() {
-    if (!running || testing::internal::InDeathTestChild()) return;
+    if (!running) return;
+    if (testing::internal::InDeathTestChild()) {
+        check_leaks_of_death_test_child();
+        return;
+    }
     running = false;
     std::cout.flush();
     std::cerr.flush();

@@ -28,4 +28,14 @@ TEST(Sonda, ExitInsideADeathTest) {
     EXPECT_EXIT(std::quick_exit(2), ::testing::ExitedWithCode(2), "");
 }
 
+// Leaves memory that nothing points to, then ends with status 1.
+void leak_and_exit() {
+    volatile char* lost = new char[64];
+    lost[0] = 1;
+    lost = nullptr;
+    std::exit(1);
+}
+
+TEST(Sonda, LeakInsideADeathTest) { EXPECT_EXIT(leak_and_exit(), ::testing::ExitedWithCode(1), ""); }
+
 }  // namespace

@@ -7,6 +7,9 @@
 
 #include "tests/support/run_program.h"
 
+// Present only when the leak checker is linked in (sanitizer builds).
+extern "C" int __lsan_do_recoverable_leak_check() __attribute__((weak));
+
 namespace {
 
 struct Caso {
@@ -32,7 +35,8 @@ TEST(ExitGuard, AnEndWhileATestRunsFailsWithItsName) {
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
-        const test_support::RunResult r = test_support::run_program(EXIT_GUARD_PROBE, c.argomenti, "");
+        const test_support::RunResult r =
+            test_support::run_program(EXIT_GUARD_PROBE, c.argomenti, "");
         EXPECT_EQ(r.exit_code, c.stato) << r.out << r.err;
         if (c.messaggio.empty()) {
             EXPECT_EQ(r.err.find(fine_anticipata), std::string::npos) << r.err;
@@ -41,6 +45,21 @@ TEST(ExitGuard, AnEndWhileATestRunsFailsWithItsName) {
             EXPECT_NE(r.err.find("[  FAILED  ] " + c.messaggio), std::string::npos) << r.err;
             EXPECT_EQ(r.out.find("[  PASSED  ]"), std::string::npos) << r.out;
         }
+    }
+}
+
+// With the leak checker linked in, a death test whose child leaks fails:
+// the child ends with the checker's status instead of the one expected.
+TEST(ExitGuard, ADeathTestWhoseChildLeaksFailsUnderTheLeakChecker) {
+    const bool controllo = &__lsan_do_recoverable_leak_check != nullptr;
+    const test_support::RunResult r = test_support::run_program(
+        EXIT_GUARD_PROBE, {"--gtest_filter=Sonda.LeakInsideADeathTest"}, "", {{"ASAN_OPTIONS", "detect_leaks=1"}});
+    if (controllo) {
+        EXPECT_EQ(r.exit_code, 1) << r.out << r.err;
+        EXPECT_NE(r.out.find("the death test's child leaked memory"), std::string::npos) << r.out;
+        EXPECT_NE(r.out.find("[  FAILED  ] Sonda.LeakInsideADeathTest"), std::string::npos) << r.out;
+    } else {
+        EXPECT_EQ(r.exit_code, 0) << r.out << r.err;
     }
 }
 
