@@ -8,6 +8,7 @@
 #include "programs/exercises/cornice.h"
 #include "programs/exercises/esercizi.h"
 #include "tests/exercises/vettori_prova.h"
+#include "tests/support/uscita_catturata.h"
 
 namespace {
 
@@ -89,27 +90,15 @@ TEST(VectorRoutines, VectorWithoutRepeatsRisesByOneToTen) {
     }
 }
 
-// Captures what a routine writes on the console.
-class ConsoleCapture {
-public:
-    ConsoleCapture() : old_(std::cout.rdbuf(buffer_.rdbuf())) {}
-    ~ConsoleCapture() { std::cout.rdbuf(old_); }
-    std::string text() const { return buffer_.str(); }
-
-private:
-    std::ostringstream buffer_;
-    std::streambuf* old_;
-};
-
 TEST(MatrixRoutines, SortInReadingOrderAndPrint) {
     MatriceInt m;
     m.Dimensioni(2, 3);
     const int dati[2][3] = {{5, 1, 4}, {3, 3, 0}};
     for (int i = 0; i < 2; ++i)
         for (int j = 0; j < 3; ++j) m[i][j] = dati[i][j];
-    ConsoleCapture console;
+    test_support::UscitaCatturata console;
     OrdinaMatrice(m, 2, 3);
-    EXPECT_EQ(console.text(), "La matrice ordinata e'\n\n\n0 \t1 \t3 \t\n\n3 \t4 \t5 \t\n");
+    EXPECT_EQ(console.testo(), "La matrice ordinata e'\n\n\n0 \t1 \t3 \t\n\n3 \t4 \t5 \t\n");
 }
 
 TEST(MatrixRoutines, MeanAndDiagonal) {
@@ -120,19 +109,19 @@ TEST(MatrixRoutines, MeanAndDiagonal) {
     m[1][0] = 3;
     m[1][1] = 5;
     {
-        ConsoleCapture console;
+        test_support::UscitaCatturata console;
         MediaMatrice(m, 2, 2);
-        EXPECT_EQ(console.text(), "La media di questa matrice e' 2.75");
+        EXPECT_EQ(console.testo(), "La media di questa matrice e' 2.75");
     }
     {
-        ConsoleCapture console;
+        test_support::UscitaCatturata console;
         Diagonale(m, 2);
-        EXPECT_EQ(console.text(), "1 5 ");
+        EXPECT_EQ(console.testo(), "1 5 ");
     }
     {
-        ConsoleCapture console;
+        test_support::UscitaCatturata console;
         MediaMatrice(m, 0, 2);
-        EXPECT_EQ(console.text(), "La media di una matrice senza elementi non si puo' calcolare");
+        EXPECT_EQ(console.testo(), "La media di una matrice senza elementi non si puo' calcolare");
     }
 }
 

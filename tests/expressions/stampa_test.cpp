@@ -5,24 +5,9 @@
 #include <string>
 
 #include "tests/expressions/sonda_espressione.h"
+#include "tests/support/uscita_catturata.h"
 
 using namespace prova_espr;
-
-namespace {
-
-// Captures what is written on standard output.
-class UscitaCatturata {
-public:
-    UscitaCatturata() : vecchio_(std::cout.rdbuf(testo_.rdbuf())) {}
-    ~UscitaCatturata() { std::cout.rdbuf(vecchio_); }
-    std::string testo() const { return testo_.str(); }
-
-private:
-    std::ostringstream testo_;
-    std::streambuf* vecchio_;
-};
-
-}  // namespace
 
 TEST_F(Espressioni, InfixForms) {
     const struct {
@@ -94,7 +79,7 @@ TEST_F(Espressioni, DumpOfTokensTableAndExpression) {
     Espressione e("x*2");
     std::string token = "X*";
     token += ASF_Espr::CodiceCostante(2);
-    UscitaCatturata uscita;
+    test_support::UscitaCatturata uscita;
     e.Vedi(&token[0]);
     const std::string righe(58, '=');
     EXPECT_EQ(uscita.testo(), "\n" + righe + " Token:\nX* var2 \n" + righe + "=\nvar0 = 0\nvar1 = 1\nvar2 = 2\n" +
@@ -104,7 +89,7 @@ TEST_F(Espressioni, DumpOfTokensTableAndExpression) {
 TEST_F(Espressioni, DumpOfAnEmptyExpression) {
     Espressione vuota;
     std::string token = "";
-    UscitaCatturata uscita;
+    test_support::UscitaCatturata uscita;
     vuota.Vedi(&token[0]);
     const std::string righe(59, '=');
     EXPECT_EQ(uscita.testo(), "\n" + righe.substr(1) + " Token:\n\n" + righe + "\n" + righe + " ");

@@ -7,6 +7,7 @@
 #include "graphics/grwin.h"
 #include "library/velta7.h"
 #include "tests/library/registro_pulito.h"
+#include "tests/support/uscita_catturata.h"
 
 using ::testing::ExitedWithCode;
 using ::testing::HasSubstr;
@@ -26,18 +27,6 @@ const std::string copia_matrice =
     "\n Oggetto interessato di tipo MatriceInt";
 const std::string tipo_ignoto = " gestione errore non previsto! \n Riferire all'autore di Win Velta";
 
-// Captures what the register writes on standard output.
-class UscitaCatturata {
-public:
-    UscitaCatturata() : vecchio_(std::cout.rdbuf(testo_.rdbuf())) {}
-    ~UscitaCatturata() { std::cout.rdbuf(vecchio_); }
-    std::string testo() const { return testo_.str(); }
-
-private:
-    std::ostringstream testo_;
-    std::streambuf* vecchio_;
-};
-
 struct Sequenza {
     const char* nome;
     std::vector<std::string> testi;  // handed to Ins in order
@@ -50,7 +39,7 @@ class SequenzeDiIns : public RegistroPulito, public ::testing::WithParamInterfac
 
 TEST_P(SequenzeDiIns, GiveTheReportText) {
     const Sequenza& s = GetParam();
-    UscitaCatturata uscita;
+    test_support::UscitaCatturata uscita;
     for (const std::string& t : s.testi) inserisci(t);
     EXPECT_EQ(RegistroInterno::testo_rapporto(), s.rapporto);
     EXPECT_EQ(uscita.testo(), s.uscita);
@@ -104,7 +93,7 @@ TEST_F(Registro, InsReplacesTheKindLetterAndKeepsItsOwnCopy) {
 }
 
 TEST_F(Registro, UnknownKindLeavesTheTextAsItWas) {
-    UscitaCatturata uscita;
+    test_support::UscitaCatturata uscita;
     char testo[] = "Q niente";
     ERRORE::Ins(testo);
     EXPECT_STREQ(testo, "Q niente");
