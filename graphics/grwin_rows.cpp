@@ -8,11 +8,9 @@
 // Guarantees: nothing outside a surface's bitmap or clip is written; entries
 // outside them read -1, as getpixel answers.
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include <cstring>
 
 #include "graphics/grwin_module.h"
 
@@ -62,35 +60,61 @@ platform::Color* pixel_at(const platform::Surface& s, const BlockPart& part, int
     return s.bitmap()->row(static_cast<int>(part.device_y0 + r)) + (part.device_x0 + part.first);
 }
 
-// Reads n pixels as getpixel answers them.
-void read_run(const platform::Color* from, int n, int* out) {
-    int i = 0;
-#if defined(__SSE2__)
-    const __m128i bits = _mm_set1_epi32(static_cast<int>(colour_bits));
-    for (; i + 4 <= n; i += 4) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_and_si128(v, bits));
+// Eight entries at a time, as one vector: two 16-byte halves on any x86-64,
+// one 32-byte register on processors with AVX2 (the clone chosen at load
+// time). A turtle figure is saved once and put twice at every step. Vectors
+// move through memcpy, which sets no alignment and breaks no aliasing rule.
+using eight = std::uint32_t __attribute__((vector_size(32)));
+constexpr int per_vector = 8;
+constexpr eight colour_mask = {colour_bits, colour_bits, colour_bits, colour_bits,
+                               colour_bits, colour_bits, colour_bits, colour_bits};
+constexpr auto keep_bits = static_cast<std::uint32_t>(GR_keep_pixel);
+constexpr eight keep_mark = {keep_bits, keep_bits, keep_bits, keep_bits, keep_bits, keep_bits, keep_bits, keep_bits};
+
+// Runs of n entries in `rows` rows: pixels `stride` apart from one row to the
+// next, entries `w` apart.
+struct Runs {
+    int rows, n;
+    std::ptrdiff_t stride, w;
+};
+
+// Reads the runs' pixels as getpixel answers them.
+__attribute__((target_clones("avx2", "default"))) void read_runs(const platform::Color* from, Runs runs, int* out) {
+    for (int r = 0; r < runs.rows; ++r, from += runs.stride, out += runs.w) {
+        int i = 0;
+        for (; i + per_vector <= runs.n; i += per_vector) {
+            eight v;
+            std::memcpy(&v, from + i, sizeof v);
+            v &= colour_mask;
+            std::memcpy(out + i, &v, sizeof v);
+        }
+        for (; i < runs.n; ++i) out[i] = static_cast<int>(from[i] & colour_bits);
     }
-#endif
-    for (; i < n; ++i) out[i] = static_cast<int>(from[i] & colour_bits);
 }
 
-// Puts n entries as putpixel would, leaving the pixels of GR_keep_pixel entries.
-void write_run(platform::Color* to, int n, const int* in) {
-    int i = 0;
-#if defined(__SSE2__)
-    const __m128i bits = _mm_set1_epi32(static_cast<int>(colour_bits));
-    const __m128i keep = _mm_set1_epi32(GR_keep_pixel);
-    for (; i + 4 <= n; i += 4) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
-        const __m128i old = _mm_loadu_si128(reinterpret_cast<const __m128i*>(to + i));
-        const __m128i kept = _mm_cmpeq_epi32(v, keep);
-        const __m128i put = _mm_or_si128(_mm_and_si128(kept, old), _mm_andnot_si128(kept, _mm_and_si128(v, bits)));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i), put);
+// Puts the runs' entries as putpixel would, leaving the pixels of GR_keep_pixel entries.
+__attribute__((target_clones("avx2", "default"))) void write_runs(platform::Color* to, Runs runs, const int* in) {
+    for (int r = 0; r < runs.rows; ++r, to += runs.stride, in += runs.w) {
+        int i = 0;
+        for (; i + per_vector <= runs.n; i += per_vector) {
+            eight v, old;
+            std::memcpy(&v, in + i, sizeof v);
+            std::memcpy(&old, to + i, sizeof old);
+            const eight kept = reinterpret_cast<eight>(v == keep_mark);
+            const eight put = (old & kept) | (v & colour_mask & ~kept);
+            std::memcpy(to + i, &put, sizeof put);
+        }
+        for (; i < runs.n; ++i)
+            if (in[i] != GR_keep_pixel) to[i] = grwin::rgb(in[i]);
     }
-#endif
-    for (; i < n; ++i)
-        if (in[i] != GR_keep_pixel) to[i] = grwin::rgb(in[i]);
+}
+
+// The runs of a block part on a surface, and the first entry of them.
+Runs runs_of(const platform::Surface& s, const BlockPart& part, int w) {
+    return {part.row_last - part.row_first, part.last - part.first, s.bitmap()->width(), w};
+}
+std::size_t first_entry(const BlockPart& part, int w) {
+    return static_cast<std::size_t>(part.row_first) * static_cast<std::size_t>(w) + static_cast<std::size_t>(part.first);
 }
 
 }  // namespace
@@ -104,16 +128,14 @@ void GR_getblock(int x, int y, int w, int h, int* out) {
     if (!s) return;
     const BlockPart part = part_of(*s, x, y, w, h);
     if (part.empty()) return;
-    for (int r = part.row_first; r < part.row_last; ++r)
-        read_run(pixel_at(*s, part, r), part.last - part.first, out + static_cast<std::size_t>(r) * w + part.first);
+    read_runs(pixel_at(*s, part, part.row_first), runs_of(*s, part, w), out + first_entry(part, w));
 }
 
 void GR_putblock(int x, int y, int w, int h, const int* in) {
     if (w <= 0 || h <= 0) return;
     draw_on_surfaces([=](platform::Surface& s) {
         const BlockPart part = part_of(s, x, y, w, h);
-        for (int r = part.row_first; r < part.row_last && part.first < part.last; ++r)
-            write_run(pixel_at(s, part, r), part.last - part.first, in + static_cast<std::size_t>(r) * w + part.first);
+        if (!part.empty()) write_runs(pixel_at(s, part, part.row_first), runs_of(s, part, w), in + first_entry(part, w));
     });
 }
 
