@@ -124,17 +124,40 @@ void Sprite::DestraSinistra(const unsigned int* da, unsigned int* a) {
     for (int r = 0; r < 32; ++r) a[r] = rovescia16(da[r]);
 }
 
+namespace {
+
+// The map of every direction index (17: the unknown direction), formed once.
+struct MappeFormate {
+    unsigned int mappa[Sprite::versi_figura][32];
+};
+
+const MappeFormate& mappe_formate() {
+    static const MappeFormate tutte = [] {
+        MappeFormate m{};
+        for (int v = 0; v < Sprite::versi_figura; ++v) {
+            const Verso& d = v <= 16 ? versi[v] : verso_ignoto;
+            unsigned int* a = m.mappa[v];
+            switch (d.trasforma) {
+                case Trasforma::Copia: Sprite::Copia(d.mappa, a); break;
+                case Trasforma::Capovolgi: Sprite::AltoBasso(d.mappa, a); break;
+                case Trasforma::Specchia: Sprite::DestraSinistra(d.mappa, a); break;
+                case Trasforma::CapovolgiSpecchia:
+                    Sprite::AltoBasso(d.mappa, a);
+                    Sprite::DestraSinistra(a, a);
+                    break;
+            }
+        }
+        return m;
+    }();
+    return tutte;
+}
+
+}  // namespace
+
 void Sprite::FormaFiguraCalcolaPosCoda(int v) {
-    const Verso& d = (v >= 0 && v <= 16) ? versi[v] : verso_ignoto;
-    switch (d.trasforma) {
-        case Trasforma::Copia: Copia(d.mappa, Cur); break;
-        case Trasforma::Capovolgi: AltoBasso(d.mappa, Cur); break;
-        case Trasforma::Specchia: DestraSinistra(d.mappa, Cur); break;
-        case Trasforma::CapovolgiSpecchia:
-            AltoBasso(d.mappa, Cur);
-            DestraSinistra(Cur, Cur);
-            break;
-    }
+    const bool noto = v >= 0 && v <= 16;
+    const Verso& d = noto ? versi[v] : verso_ignoto;
+    Copia(mappe_formate().mappa[noto ? v : versi_figura - 1], Cur);
     codaX = d.codaX;
     codaY = d.codaY;
 }

@@ -10,6 +10,9 @@
 
 class Sprite : public Grafica {
 public:
+    // Direction indexes 0 to 16, and one for a direction outside them.
+    static constexpr int versi_figura = 18;
+
     // ---- Life cycle ----
     // A hidden figure with two random colours; `anello` non-zero adds the ring of a copy.
     Sprite(int idOwner, int anello);
@@ -66,7 +69,6 @@ private:
     int sfondo[16][16] = {};  // [row][column], packed colours as getpixel gives them
     // The figure of each direction index (17: the unknown one) as it is put:
     // colours, and GR_keep_pixel where the background shows; decoded on first use.
-    static constexpr int versi_figura = 18;
     int figura[versi_figura][16][16] = {};
     bool decodificata[versi_figura] = {};
 };

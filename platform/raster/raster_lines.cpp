@@ -116,24 +116,28 @@ void Stroke::thin(DevicePoint a, DevicePoint b, i64 length) {
 
     i128 first = 0;
     i128 last = length;  // exclusive
-    auto keep = [&](i128 lo, i128 hi) {
-        first = std::max(first, lo);
-        last = std::min(last, hi);
-    };
-    if (smaj > 0)
-        keep(maj_lo - maj0, maj_hi - maj0);
-    else
-        keep(static_cast<i128>(maj0) - maj_hi + 1, static_cast<i128>(maj0) - maj_lo + 1);
-    // First step whose minor offset reaches k.
-    auto first_reaching = [&](i128 k) -> i128 {
-        if (k <= 0) return 0;
-        if (dmin == 0) return length;
-        return ceil_div((2 * k - 1) * dmaj, 2 * static_cast<i128>(dmin));
-    };
-    if (smin > 0)
-        keep(first_reaching(static_cast<i128>(min_lo) - min0), first_reaching(static_cast<i128>(min_hi) - min0));
-    else
-        keep(first_reaching(static_cast<i128>(min0) - min_hi + 1), first_reaching(static_cast<i128>(min0) - min_lo + 1));
+    // With both ends inside the area every step between them is too.
+    if (!area_.contains(a.x, a.y) || !area_.contains(b.x, b.y)) {
+        auto keep = [&](i128 lo, i128 hi) {
+            first = std::max(first, lo);
+            last = std::min(last, hi);
+        };
+        if (smaj > 0)
+            keep(maj_lo - maj0, maj_hi - maj0);
+        else
+            keep(static_cast<i128>(maj0) - maj_hi + 1, static_cast<i128>(maj0) - maj_lo + 1);
+        // First step whose minor offset reaches k.
+        auto first_reaching = [&](i128 k) -> i128 {
+            if (k <= 0) return 0;
+            if (dmin == 0) return length;
+            return ceil_div((2 * k - 1) * dmaj, 2 * static_cast<i128>(dmin));
+        };
+        if (smin > 0)
+            keep(first_reaching(static_cast<i128>(min_lo) - min0), first_reaching(static_cast<i128>(min_hi) - min0));
+        else
+            keep(first_reaching(static_cast<i128>(min0) - min_hi + 1),
+                 first_reaching(static_cast<i128>(min0) - min_lo + 1));
+    }
     if (first >= last) return;
 
     const i64 i0 = static_cast<i64>(first);
