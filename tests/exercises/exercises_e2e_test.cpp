@@ -1,12 +1,12 @@
 // The exercises program end to end, headless, typed at as a user would:
 // menus and items by number and Enter, console inputs, end of input.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
-#include <regex>
 #include <string>
 
 #include "tests/exercises/esegui.h"
@@ -52,7 +52,7 @@ TEST(ExercisesEndToEnd, EveryItemOfTheVectorMenuRunsToItsBox) {
         EXPECT_EQ(r.exit_code, 0) << r.err;
         EXPECT_EQ(conta(r.err, box_vuoto), v.boxes) << r.err;
         EXPECT_EQ(r.err.find("ERRORI E WARNING"), std::string::npos) << r.err;
-        EXPECT_TRUE(std::regex_match(r.out, std::regex(v.console_re))) << "console: [" << r.out << "]";
+        EXPECT_THAT(r.out, ::testing::MatchesRegex(v.console_re)) << "console: [" << r.out << "]";
     }
 }
 
