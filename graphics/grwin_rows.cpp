@@ -71,32 +71,29 @@ constexpr eight colour_mask = {colour_bits, colour_bits, colour_bits, colour_bit
 constexpr auto keep_bits = static_cast<std::uint32_t>(GR_keep_pixel);
 constexpr eight keep_mark = {keep_bits, keep_bits, keep_bits, keep_bits, keep_bits, keep_bits, keep_bits, keep_bits};
 
-// Runs of n entries in `rows` rows: pixels `stride` apart from one row to the
-// next, entries `w` apart.
-struct Runs {
-    int rows, n;
-    std::ptrdiff_t stride, w;
-};
-
-// Reads the runs' pixels as getpixel answers them.
-__attribute__((target_clones("avx2", "default"))) void read_runs(const platform::Color* from, Runs runs, int* out) {
-    for (int r = 0; r < runs.rows; ++r, from += runs.stride, out += runs.w) {
+// Reads `rows` runs of n pixels, `stride` apart, as getpixel answers them,
+// into rows of entries `w` apart.
+__attribute__((target_clones("avx2", "default")))
+void read_runs(const platform::Color* from, int rows, int n, std::ptrdiff_t stride, int* out, std::ptrdiff_t w) {
+    for (int r = 0; r < rows; ++r, from += stride, out += w) {
         int i = 0;
-        for (; i + per_vector <= runs.n; i += per_vector) {
+        for (; i + per_vector <= n; i += per_vector) {
             eight v;
             std::memcpy(&v, from + i, sizeof v);
             v &= colour_mask;
             std::memcpy(out + i, &v, sizeof v);
         }
-        for (; i < runs.n; ++i) out[i] = static_cast<int>(from[i] & colour_bits);
+        for (; i < n; ++i) out[i] = static_cast<int>(from[i] & colour_bits);
     }
 }
 
-// Puts the runs' entries as putpixel would, leaving the pixels of GR_keep_pixel entries.
-__attribute__((target_clones("avx2", "default"))) void write_runs(platform::Color* to, Runs runs, const int* in) {
-    for (int r = 0; r < runs.rows; ++r, to += runs.stride, in += runs.w) {
+// Puts `rows` runs of n entries, `w` apart, as putpixel would on pixels
+// `stride` apart, leaving the pixels of GR_keep_pixel entries.
+__attribute__((target_clones("avx2", "default")))
+void write_runs(platform::Color* to, int rows, int n, std::ptrdiff_t stride, const int* in, std::ptrdiff_t w) {
+    for (int r = 0; r < rows; ++r, to += stride, in += w) {
         int i = 0;
-        for (; i + per_vector <= runs.n; i += per_vector) {
+        for (; i + per_vector <= n; i += per_vector) {
             eight v, old;
             std::memcpy(&v, in + i, sizeof v);
             std::memcpy(&old, to + i, sizeof old);
@@ -104,15 +101,12 @@ __attribute__((target_clones("avx2", "default"))) void write_runs(platform::Colo
             const eight put = (old & kept) | (v & colour_mask & ~kept);
             std::memcpy(to + i, &put, sizeof put);
         }
-        for (; i < runs.n; ++i)
+        for (; i < n; ++i)
             if (in[i] != GR_keep_pixel) to[i] = grwin::rgb(in[i]);
     }
 }
 
-// The runs of a block part on a surface, and the first entry of them.
-Runs runs_of(const platform::Surface& s, const BlockPart& part, int w) {
-    return {part.row_last - part.row_first, part.last - part.first, s.bitmap()->width(), w};
-}
+// The first entry of a block part.
 std::size_t first_entry(const BlockPart& part, int w) {
     return static_cast<std::size_t>(part.row_first) * static_cast<std::size_t>(w) + static_cast<std::size_t>(part.first);
 }
@@ -128,14 +122,17 @@ void GR_getblock(int x, int y, int w, int h, int* out) {
     if (!s) return;
     const BlockPart part = part_of(*s, x, y, w, h);
     if (part.empty()) return;
-    read_runs(pixel_at(*s, part, part.row_first), runs_of(*s, part, w), out + first_entry(part, w));
+    read_runs(pixel_at(*s, part, part.row_first), part.row_last - part.row_first, part.last - part.first,
+              s->bitmap()->width(), out + first_entry(part, w), w);
 }
 
 void GR_putblock(int x, int y, int w, int h, const int* in) {
     if (w <= 0 || h <= 0) return;
     draw_on_surfaces([=](platform::Surface& s) {
         const BlockPart part = part_of(s, x, y, w, h);
-        if (!part.empty()) write_runs(pixel_at(s, part, part.row_first), runs_of(s, part, w), in + first_entry(part, w));
+        if (part.empty()) return;
+        write_runs(pixel_at(s, part, part.row_first), part.row_last - part.row_first, part.last - part.first,
+                   s.bitmap()->width(), in + first_entry(part, w), w);
     });
 }
 
