@@ -66,14 +66,19 @@ protected:
         gr_handle_redraw = 1;
         WindowTest::TearDown();
     }
+    // Puts the case's pages, back-buffer rule and viewport in force.
+    const Stato& applica_stato() {
+        const Stato& s = GetParam();
+        setactivepage(s.attiva);
+        setvisualpage(s.visibile);
+        gr_handle_redraw = s.ridisegna;
+        setviewport(s.sinistra, s.alto, s.destra, s.basso, s.clip);
+        return s;
+    }
 };
 
 TEST_P(RighePixel, AgreeWithSinglePixels) {
-    const Stato& s = GetParam();
-    setactivepage(s.attiva);
-    setvisualpage(s.visibile);
-    gr_handle_redraw = s.ridisegna;
-    setviewport(s.sinistra, s.alto, s.destra, s.basso, s.clip);
+    const Stato& s = applica_stato();
     const int w = grwin::screen_width, h = grwin::screen_height;
     const int vx = s.sinistra, vy = s.alto;
     // Row starts in viewport coordinates: across each edge of the page and of the viewport.
@@ -105,11 +110,7 @@ TEST_P(RighePixel, AgreeWithSinglePixels) {
 // Blocks are rows one under the other: the same starts, five rows deep, so
 // that blocks reach across the top and bottom edges as well.
 TEST_P(RighePixel, BlocksAgreeWithSinglePixels) {
-    const Stato& s = GetParam();
-    setactivepage(s.attiva);
-    setvisualpage(s.visibile);
-    gr_handle_redraw = s.ridisegna;
-    setviewport(s.sinistra, s.alto, s.destra, s.basso, s.clip);
+    const Stato& s = applica_stato();
     const int w = grwin::screen_width, h = grwin::screen_height;
     const int vx = s.sinistra, vy = s.alto;
     const int partenze[][2] = {
