@@ -16,6 +16,7 @@
 
 #include "platform/msgbox/msgbox.h"
 #include "platform/window/window.h"
+#include "tests/window/probe_window.h"
 
 namespace {
 
@@ -48,17 +49,7 @@ long probe_proc(platform::Window* window, const platform::Message& message) {
 }
 
 platform::Window* open_window(const char* title) {
-    platform::WindowDesc desc;
-    desc.title = title;
-    desc.width = 320;
-    desc.height = 200;
-    desc.proc = probe_proc;
-    platform::Window* window = platform::create_window(desc);
-    if (window == nullptr) return nullptr;
-    platform::window_surface(window).bitmap()->fill(0x0000C0);
-    platform::show_window(window);
-    platform::update_window(window);
-    return window;
+    return window_test::open_probe_window(title, 320, 200, probe_proc, 0x0000C0);
 }
 
 int many_boxes(int count) {

@@ -6,6 +6,7 @@
 
 #include "platform/msgbox/msgbox.h"
 #include "platform/window/window.h"
+#include "tests/window/probe_window.h"
 
 namespace {
 
@@ -32,19 +33,11 @@ int main() {
         std::cout << "headless" << std::endl;
         return 3;
     }
-    platform::WindowDesc desc;
-    desc.title = "velta smoke";
-    desc.width = 320;
-    desc.height = 200;
-    desc.proc = probe_proc;
-    platform::Window* window = platform::create_window(desc);
+    platform::Window* window = window_test::open_probe_window("velta smoke", 320, 200, probe_proc, 0x0000C0);
     if (window == nullptr) {
         std::cout << "no window" << std::endl;
         return 4;
     }
-    platform::window_surface(window).bitmap()->fill(0x0000C0);
-    platform::show_window(window);
-    platform::update_window(window);
     std::cout << "client " << platform::client_size(window).x << "x" << platform::client_size(window).y << std::endl;
 
     platform::Message message;

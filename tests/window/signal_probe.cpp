@@ -12,6 +12,7 @@
 #include "platform/console/console.h"
 #include "platform/msgbox/msgbox.h"
 #include "platform/window/window.h"
+#include "tests/window/probe_window.h"
 
 namespace {
 
@@ -40,18 +41,12 @@ int main(int argc, char** argv) {
         std::cout << "headless" << std::endl;
         return 3;
     }
-    platform::WindowDesc desc;
-    desc.title = "velta signal";
-    desc.width = 200;
-    desc.height = 120;
-    desc.proc = probe_proc;
-    platform::Window* window = platform::create_window(desc);
+    constexpr int width = 200, height = 120;
+    platform::Window* window = window_test::open_probe_window("velta signal", width, height, probe_proc);
     if (window == nullptr) {
         std::cout << "no window" << std::endl;
         return 4;
     }
-    platform::show_window(window);
-    platform::update_window(window);
     platform::console_kbhit();  // raw mode, as while a program reads keys
 
     if (std::strcmp(mode, "box") == 0) {
@@ -62,7 +57,7 @@ int main(int argc, char** argv) {
         say_ready();
         platform::Surface& surface = platform::window_surface(window);
         for (platform::Color colour = 0;; colour = (colour + 0x010203) & 0xFFFFFF) {
-            surface.fill_rect({0, 0, desc.width, desc.height}, platform::Brush::solid(colour));
+            surface.fill_rect({0, 0, width, height}, platform::Brush::solid(colour));
             platform::window_drawn(window);
         }
     }

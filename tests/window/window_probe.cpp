@@ -11,6 +11,7 @@
 
 #include "platform/console/console.h"
 #include "platform/window/window.h"
+#include "tests/window/probe_window.h"
 
 namespace {
 
@@ -27,16 +28,7 @@ long probe_proc(platform::Window* window, const platform::Message& message) {
     }
 }
 
-void open_probe_window() {
-    platform::WindowDesc desc;
-    desc.title = "probe";
-    desc.width = 64;
-    desc.height = 48;
-    desc.proc = probe_proc;
-    platform::Window* window = platform::create_window(desc);
-    platform::show_window(window);
-    platform::update_window(window);
-}
+void open_probe_window() { window_test::open_probe_window("probe", 64, 48, probe_proc); }
 
 void drain_messages() {
     platform::Message message;
