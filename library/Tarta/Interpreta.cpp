@@ -37,10 +37,14 @@ const char* const testo_senza_parametri =
 const char* const testo_non_previsto = "E Comando non previsto dall'interprete TARTARUGA: ";
 
 // Composes `testo` followed by as much of `coda` as fits in BuffStr400, and
-// hands it to the register. `coda` is copied as it is.
+// hands it to the register. `coda` is copied as it is; it may lie in
+// BuffStr400 itself (the command string may be that buffer), so the text is
+// composed apart first.
 void errore(const char* testo, const char* coda = "") {
-    velta7::componi_inizio(BuffStr400, testo);
-    velta7::componi_accoda(BuffStr400, coda);
+    char diagnostica[sizeof BuffStr400];
+    velta7::componi_inizio(diagnostica, testo);
+    velta7::componi_accoda(diagnostica, coda);
+    velta7::componi_inizio(BuffStr400, diagnostica);
     ERRORE::Ins(BuffStr400);
 }
 
@@ -99,6 +103,8 @@ int Tartaruga::Interpreta(char* s) {
     static const Func2 FUNC2[1] = {&Tartaruga::GoToXY};
     static const Func2i FUNC2i[1] = {static_cast<Func2i>(&Tartaruga::RiempiColore)};
 
+    // No string at all is no command, like an empty one.
+    if (s == nullptr) return 0;
     if (std::strlen(s) > lunghezza_massima) {
         errore(testo_troppo_lunga);
         return 0;

@@ -164,6 +164,7 @@ public:
     // Executes a string of commands such as "a 100 d 90 a 100" or
     // "gotoxy(10,20)" on this turtle and returns 0. The string is lower-cased
     // in place; an error in it is a library error, reported when reached.
+    // A null string does what an empty one does: nothing.
     int Interpreta(char* comandi);
 
     // ---- Animated step ----

@@ -7,6 +7,7 @@
 #include <cfloat>
 #include <clocale>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <vector>
@@ -335,6 +336,46 @@ TEST_F(Interprete, TheRestOfALongStringIsCutToTheBuffer) {
 
 TEST_F(Interprete, TheRestIsCopiedNeverUsedAsAFormat) {
     EXPECT_EQ(esegui("a 1 %s%n%x"), atteso_comando + "%s%n%x");
+}
+
+TEST_F(Interprete, AStringInTheDiagnosticBufferGetsTheSameDiagnostic) {
+    // The command string may be BuffStr400 itself, where the diagnostic is
+    // composed: every text must be the one an ordinary copy of it gets.
+    std::string lunga = "a 1 ";
+    while (lunga.size() < 300) lunga += "d 1 ";
+    const std::string casi[] = {
+        ".",
+        "a 1 .",
+        "a 1 ?xyz",
+        std::string(60, ' ') + "?resto",
+        std::string(64, ' ') + "?resto",
+        std::string(60, ' ') + "?" + std::string(300, 'x'),
+        lunga + "?" + std::string(90, 'x'),
+        std::string(398, ' ') + "?",
+        "a 1 nessuno",
+        "a 1 su, giu",
+    };
+    for (const std::string& comandi : casi) {
+        SCOPED_TRACE(comandi);
+        ASSERT_LT(comandi.size(), sizeof BuffStr400);
+        const std::string atteso = esegui(comandi);
+        ASSERT_NE(atteso, "");
+        t.Home();
+        std::memcpy(BuffStr400, comandi.c_str(), comandi.size() + 1);
+        std::string errore;
+        try {
+            t.Interpreta(BuffStr400);
+        } catch (const ErroreIntercettato& e) {
+            errore = e.testo;
+        }
+        EXPECT_EQ(errore, atteso);
+        t.Home();
+    }
+}
+
+TEST_F(Interprete, ANullStringDoesWhatAnEmptyOneDoes) {
+    EXPECT_EQ(t.Interpreta(nullptr), 0);
+    controlla(t, Stato{});
 }
 
 TEST_F(Interprete, ColoursClampAtTheIntRange) {
