@@ -5,7 +5,7 @@
 
 // ---- Colours --------------------------------------------------------------------
 // ColoreRGB (components, packed form, arithmetic, Random) and RGB.
-#include "library/Tarta/ColoreRGB.h"
+#include "library/velta7/ColoreRGB.h"
 
 // ---- Drawing frame -----------------------------------------------------------------
 // Grafica: the window reference count, the logical frame, the background colour.

@@ -16,7 +16,7 @@
 #include <memory>
 #include <vector>
 
-#include "library/Tarta/ColoreRGB.h"
+#include "library/velta7/ColoreRGB.h"
 #include "library/Tarta/Grafica.h"
 
 class Bottone : public Grafica {

@@ -7,7 +7,7 @@
 // a copied object counts like a constructed one.
 #pragma once
 
-#include "library/Tarta/ColoreRGB.h"
+#include "library/velta7/ColoreRGB.h"
 
 class Grafica {
 public:

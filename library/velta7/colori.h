@@ -5,7 +5,7 @@
 // library never changes them. Trasparente (-1, -1, -1) is no colour.
 #pragma once
 
-#include "library/Tarta/ColoreRGB.h"
+#include "library/velta7/ColoreRGB.h"
 
 extern ColoreRGB Trasparente;   // (-1, -1, -1): no colour
 extern ColoreRGB Nero;          // (0, 0, 0)

@@ -12,7 +12,7 @@
 #include "library/ALBEROB0.h"
 #include "library/ESPRESS.h"
 #include "library/velta7/ERRORE_interno.h"
-#include "tests/library/registro_pulito.h"
+#include "tests/support/registro_pulito.h"
 
 struct SondaEspressione {
     static int nValori(const Espressione& e) { return e.nValori; }

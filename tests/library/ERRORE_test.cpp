@@ -6,7 +6,7 @@
 
 #include "graphics/grwin.h"
 #include "library/velta7.h"
-#include "tests/library/registro_pulito.h"
+#include "tests/support/registro_pulito.h"
 #include "tests/support/uscita_catturata.h"
 
 using ::testing::ExitedWithCode;

@@ -11,7 +11,7 @@
 #include "library/velta7.h"
 #include "library/velta7/memoria.h"
 #include "platform/memory/memory.h"
-#include "tests/library/registro_pulito.h"
+#include "tests/support/registro_pulito.h"
 
 using ::testing::ExitedWithCode;
 using ::testing::HasSubstr;

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "library/velta7/ERRORE_interno.h"
-#include "tests/library/registro_pulito.h"
+#include "tests/support/registro_pulito.h"
 #include "tests/turtle/sonda.h"
 
 struct SondaBottone {

@@ -14,7 +14,7 @@
 
 #include "library/Tarta/numero_c.h"
 #include "library/velta7/ERRORE_interno.h"
-#include "tests/library/registro_pulito.h"
+#include "tests/support/registro_pulito.h"
 #include "tests/turtle/sonda.h"
 
 using namespace prova;

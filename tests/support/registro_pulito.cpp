@@ -1,5 +1,5 @@
 // Test helpers for the library (see registro_pulito.h).
-#include "tests/library/registro_pulito.h"
+#include "tests/support/registro_pulito.h"
 
 #include "library/velta7/ERRORE.h"
 

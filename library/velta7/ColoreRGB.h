@@ -1,6 +1,7 @@
 // Colours: ColoreRGB, the packed colour and RGB.
 //
-// Layer: library (turtle module Tarta). Relies on the standard library only.
+// Layer: library (core module, beside the named colours it types; the turtle
+// module shows it to programs too). Relies on the standard library only.
 // A packed colour is an int with red in bits 0-7, green in 8-15 and blue in
 // 16-23; -1 means no colour. A ColoreRGB with any component -1 is no colour.
 // The constructors are constexpr, so colour globals are constant-initialised

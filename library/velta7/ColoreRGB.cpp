@@ -1,7 +1,7 @@
 // Colours (see ColoreRGB.h).
 //
-// Layer: library (turtle module Tarta). Relies on rand for Random.
-#include "library/Tarta/ColoreRGB.h"
+// Layer: library (core module). Relies on rand for Random.
+#include "library/velta7/ColoreRGB.h"
 
 #include <cstdlib>
 #include <ostream>
