@@ -86,6 +86,8 @@ void registermousehandler(unsigned kind, mouse_handler handler);
 bool ismouseclick(unsigned kind);
 // Takes the position of the last message of that kind, or -1, -1 when none is ready.
 void getmouseclick(unsigned kind, int& x, int& y);
+// The same position, leaving the message ready; false (and -1, -1) when none is.
+bool GR_peekmouseclick(unsigned kind, int& x, int& y);
 // Forgets a ready message of that kind.
 void clearmouseclick(unsigned kind);
 // Position of the last mouse message of any kind.

@@ -52,15 +52,19 @@ bool ismouseclick(unsigned kind) {
     return slot >= 0 && click_ready[slot];
 }
 
-void getmouseclick(unsigned kind, int& x, int& y) {
+bool GR_peekmouseclick(unsigned kind, int& x, int& y) {
     if (!ismouseclick(kind)) {
         x = y = -1;
-        return;
+        return false;
     }
     const int slot = slot_of(kind);
     x = x_clicks[slot];
     y = y_clicks[slot];
-    click_ready[slot] = false;
+    return true;
+}
+
+void getmouseclick(unsigned kind, int& x, int& y) {
+    if (GR_peekmouseclick(kind, x, y)) click_ready[slot_of(kind)] = false;
 }
 
 void clearmouseclick(unsigned kind) {

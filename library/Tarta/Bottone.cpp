@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #include "graphics/grwin.h"
 #include "library/Tarta/Sheduler.h"
@@ -22,6 +23,26 @@ namespace {
 
 // The mouse slot of a left-button press.
 constexpr unsigned pressione_sinistra = 0x201;
+
+// How far past a line the current pen may paint: half its width and a pixel
+// of rounding for a wide pen, nothing for a thin one.
+int sporgenza_penna() {
+    linesettingstype linee{};
+    getlinesettings(&linee);
+    return linee.thickness > 1 ? linee.thickness / 2 + 1 : 0;
+}
+
+// The drawing state a look may change and must leave as the caller had it.
+class LineeDelChiamante {
+public:
+    LineeDelChiamante() { getlinesettings(&linee_); }
+    ~LineeDelChiamante() { setlinestyle(linee_.linestyle, linee_.upattern, linee_.thickness); }
+    LineeDelChiamante(const LineeDelChiamante&) = delete;
+    LineeDelChiamante& operator=(const LineeDelChiamante&) = delete;
+
+private:
+    linesettingstype linee_{};
+};
 
 }  // namespace
 
@@ -79,6 +100,7 @@ Bottone::Bottone(float x, float y, ColoreRGB faccia, const char* t, float larghe
 Bottone::~Bottone() {
     SK.CancellaOgniSprite_g();
     putimage(x1, y1, x2, y2, sfondo.data());
+    for (const auto& [punto, colore] : sfondoFuori) putpixel(punto.first, punto.second, colore);
     SK.RipristinaOgniSprite_g();
     settextstyle(1, 0, 1);
 }
@@ -91,20 +113,21 @@ void Bottone::Stato(unsigned n) {
 
 void Bottone::DisegnaBottoneOriginale(int salva) {
     SK.CancellaOgniSprite_g();
-    // Thin lines, whatever the last turtle step left: a wider outline would
-    // reach past the saved rectangle and stay on the screen after the button.
-    setlinestyle(0, 0, 1);
     if (salva) getimage(x1, y1, x2, y2, sfondo.data());
-    disegna_faccia(coloreFaccia);
-    setcolor(GrigioChiaro);
-    rectangle(x1, y1, x2, y2);
+    // Drawn in the caller's line style and width.
+    sorveglia_bordo([&] {
+        disegna_faccia(coloreFaccia);
+        setcolor(GrigioChiaro);
+        rectangle(x1, y1, x2, y2);
+    });
     disegna_etichetta();
-    disegna_bordi();
+    sorveglia_bordo([&] { disegna_bordi(); });
     SK.RipristinaOgniSprite_g();
 }
 
 void Bottone::DisegnaBottoneCambiato() {
     SK.CancellaOgniSprite_g();
+    const LineeDelChiamante linee;
     setlinestyle(0, 0, 1);
     disegna_faccia(coloreFaccia + Grigio);
     setcolor(coloreFaccia);
@@ -113,6 +136,34 @@ void Bottone::DisegnaBottoneCambiato() {
     disegna_etichetta();
     disegna_bordi();
     SK.RipristinaOgniSprite_g();
+}
+
+template <class Disegno>
+void Bottone::sorveglia_bordo(Disegno disegno) {
+    const int m = sporgenza_penna();
+    sorveglia(x1 - m, y1 - m, x2 + m, y2 + m, disegno);
+}
+
+template <class Disegno>
+void Bottone::sorveglia(int zx1, int zy1, int zx2, int zy2, Disegno disegno) {
+    // Only the pixels of the page can change; and those of the rectangle are saved already.
+    zx1 = std::max(zx1, 0);
+    zy1 = std::max(zy1, 0);
+    zx2 = std::min(zx2, getmaxx());
+    zy2 = std::min(zy2, getmaxy());
+    std::vector<int> prima;
+    for (int x = zx1; x <= zx2; ++x)
+        for (int y = zy1; y <= zy2; ++y)
+            if (!contiene(x, y)) prima.push_back(getpixel(x, y));
+    disegno();
+    auto colore = prima.cbegin();
+    for (int x = zx1; x <= zx2; ++x)
+        for (int y = zy1; y <= zy2; ++y) {
+            if (contiene(x, y)) continue;
+            const int era = *colore++;
+            // The first colour kept is the one from before any drawing of the button.
+            if (getpixel(x, y) != era) sfondoFuori.emplace(std::make_pair(x, y), era);
+        }
 }
 
 void Bottone::disegna_faccia(ColoreRGB piena) {
@@ -135,12 +186,18 @@ void Bottone::disegna_etichetta() {
         if (*e == ' ') ++e;
     }
     etichetta = e;
-    dxTesto = (x2 - x1 - textwidth(etichetta)) / 2;
+    const int larga = textwidth(etichetta), alta = textheight(etichetta);
+    dxTesto = (x2 - x1 - larga) / 2;
     if (dxTesto <= 0) dxTesto = 4;
-    setcolor(Nero);
-    outtextxy(x1 + dxTesto + 1, y1 + dyTesto + 1, etichetta);
-    setcolor(coloreTesto);
-    outtextxy(x1 + dxTesto, y1 + dyTesto, etichetta);
+    const int x = x1 + dxTesto, y = y1 + dyTesto;
+    // Whatever the justification, the text lies within its width and height
+    // of the point it is written at; the shadow one pixel further.
+    sorveglia(x - larga - 1, y - alta - 1, x + larga + 2, y + alta + 2, [&] {
+        setcolor(Nero);
+        outtextxy(x + 1, y + 1, etichetta);
+        setcolor(coloreTesto);
+        outtextxy(x, y, etichetta);
+    });
 }
 
 void Bottone::disegna_bordi() {
@@ -161,10 +218,15 @@ bool Bottone::MouseSopra() {
 }
 
 int Bottone::Premuto() {
-    if (!contiene(mousex(), mousey())) return 0;
-    delay(100);
-    if (!ismouseclick(pressione_sinistra)) return 0;
+    // The point is where a waiting left press was made, else the pointer: a
+    // press made elsewhere is no press of this button, even with the pointer
+    // on it now, and stays waiting for the others.
     int x = 0, y = 0;
+    const bool premuto = GR_peekmouseclick(pressione_sinistra, x, y);
+    if (!premuto) x = mousex(), y = mousey();
+    if (!contiene(x, y)) return 0;
+    delay(100);
+    if (!premuto) return 0;
     getmouseclick(pressione_sinistra, x, y);
     return 1;
 }

@@ -7,13 +7,16 @@
 // (drawing, text, pixels, the mouse) and the core (delay, the register, the
 // colours).
 // Guarantees: the pixels under the button are saved when it is made and put
-// back exactly when it is destroyed; its outline and bevels are one pixel
-// wide whatever line style the window had, so they stay inside it; a button
+// back exactly when it is destroyed, and so is every pixel outside it that its
+// drawings changed (a wide pen's outline, a label wider than the button); the
+// caller's line style and width are as before after every drawing; a button
 // that does not lie wholly inside the frame ends the run with
 // "E Bottone fuori dai limiti dello schermo".
 #pragma once
 
+#include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "library/velta7/ColoreRGB.h"
@@ -45,8 +48,9 @@ public:
     void DisegnaBottoneCambiato();
 
     // ---- Mouse (each waits 100 ms when the pointer is on the button) ----
-    // 1 when the pointer is on the button and a left-button press is waiting,
-    // which it then takes; else 0.
+    // 1 when a left-button press made on the button is waiting, which it then
+    // takes; else 0. Waits when that press, or the pointer when none waits,
+    // is on the button.
     int Premuto();
     // Whether the pointer is on the button (edges included).
     bool MouseSopra();
@@ -72,6 +76,13 @@ private:
     void disegna_etichetta();
     // The light bevel along the top and left, the dark one along the bottom and right.
     void disegna_bordi();
+    // Runs `disegno`, keeping in sfondoFuori the colour from before of every
+    // pixel of the box (edges included) outside the button that it changes.
+    template <class Disegno>
+    void sorveglia(int zx1, int zy1, int zx2, int zy2, Disegno disegno);
+    // The same over the button and as far around it as the current pen reaches.
+    template <class Disegno>
+    void sorveglia_bordo(Disegno disegno);
 
     int id = 0;
     int stato = 0;
@@ -87,6 +98,9 @@ private:
     char* etichetta = nullptr;      // the label last drawn, past its colour prefix
     std::vector<char*> etichette;   // where each label starts in testo
     std::vector<int> sfondo;        // the pixels under the button, column by column
+    // The pixels outside the button that its drawings changed, by (x, y),
+    // with their colour before the first of them.
+    std::map<std::pair<int, int>, int> sfondoFuori;
 };
 
 // ---- Pixel rectangles ----

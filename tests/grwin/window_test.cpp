@@ -207,12 +207,21 @@ TEST_P(MouseSlots, KeepTheLastPositionUntilTaken) {
     EXPECT_TRUE(ismouseclick(c.number));
     EXPECT_EQ(mousex(), 31);
     EXPECT_EQ(mousey(), 42);
+    // A look leaves the message ready for the take.
+    EXPECT_TRUE(GR_peekmouseclick(c.number, x, y));
+    EXPECT_EQ(x, 31);
+    EXPECT_EQ(y, 42);
+    EXPECT_TRUE(ismouseclick(c.number));
     getmouseclick(c.number, x, y);
     EXPECT_EQ(x, 31);
     EXPECT_EQ(y, 42);
     EXPECT_FALSE(ismouseclick(c.number));
     getmouseclick(c.number, x, y);
     EXPECT_EQ(x, -1) << "a second take gives nothing";
+    EXPECT_EQ(y, -1);
+    x = y = 0;
+    EXPECT_FALSE(GR_peekmouseclick(c.number, x, y));
+    EXPECT_EQ(x, -1);
     EXPECT_EQ(y, -1);
 
     platform::post_mouse(grwin::hWnd, c.kind, 1, 2);

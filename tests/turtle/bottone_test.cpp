@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <tuple>
 #include <type_traits>
 #include <vector>
 
@@ -213,7 +214,7 @@ TEST_F(BottoneAspetto, ATransparentFaceShowsTheSavedBackground) {
 
 TEST_F(BottoneAspetto, DestructionRestoresThePatternExactlyAndTheTextStyle) {
     // The turtle's last step leaves the window's lines thin or 3 pixels wide;
-    // the button's outline and bevels stay inside it either way.
+    // a wide outline reaches a pixel past the button, and that comes back too.
     for (bool largo : {false, true}) {
         SCOPED_TRACE(largo ? "after a wide-pen step" : "after a thin-pen step");
         if (largo) t.UsaPennelloLargo();
@@ -223,13 +224,114 @@ TEST_F(BottoneAspetto, DestructionRestoresThePatternExactlyAndTheTextStyle) {
         const std::vector<int> prima = pixel_di(px1 - 5, py1 - 5, px1 + 105, py1 + 45);
         {
             Bottone b(xb, yb, Rosso, "Si\nNo", 100, 40);
-            EXPECT_EQ(getpixel(px1 + 50, py1 + 1), packed(Rosso)) << "a one-pixel outline";
             b.Stato(1);
             settextstyle(3, 1, 5);
         }
         EXPECT_EQ(pixel_di(px1 - 5, py1 - 5, px1 + 105, py1 + 45), prima);
         EXPECT_EQ(stile_testo(), std::make_tuple(1, 0, 1));
     }
+}
+
+// The line settings in force, as a tuple.
+std::tuple<int, unsigned, int> linee_ora() {
+    linesettingstype l{};
+    getlinesettings(&l);
+    return std::make_tuple(l.linestyle, l.upattern, l.thickness);
+}
+
+TEST_F(BottoneAspetto, TheNormalLookUsesTheCallersLinesAndLeavesThemAsTheyWere) {
+    const struct { const char* nome; int stile; unsigned motivo; int spessore; } casi[] = {
+        {"solid", 0, 0, 1},  {"dotted", 1, 0, 1},      {"dashed", 3, 0, 1},
+        {"user bits", 4, 0x3333, 1}, {"solid wide", 0, 0, 3}, {"dashed wide", 3, 0, 3},
+    };
+    const int bx1 = px1 - 4, by1 = py1 - 4, bx2 = px1 + 104, by2 = py1 + 44;
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const auto linee = std::make_tuple(c.stile, c.motivo, c.spessore);
+        // The normal look drawn step by step, in the caller's lines.
+        dipingi_motivo(bx1, by1, bx2, by2);
+        setlinestyle(c.stile, c.motivo, c.spessore);
+        setfillstyle(1, Rosso);
+        bar(px1, py1, px1 + 100, py1 + 40);
+        setcolor(GrigioChiaro);
+        rectangle(px1, py1, px1 + 100, py1 + 40);
+        const int lx = px1 + (100 - larghezza("Vai")) / 2, ly = py1 + (40 - altezza()) / 2 + 1;
+        setcolor(Nero);
+        outtextxy(lx + 1, ly + 1, "Vai");
+        setcolor(Bianco);
+        outtextxy(lx, ly, "Vai");
+        setcolor(Bianco);
+        line(px1 + 2, py1 + 2, px1 + 97, py1 + 2);
+        line(px1 + 2, py1 + 3, px1 + 2, py1 + 37);
+        setcolor(GrigioScuro);
+        line(px1 + 2, py1 + 38, px1 + 98, py1 + 38);
+        line(px1 + 98, py1 + 38, px1 + 98, py1 + 3);
+        const std::vector<int> atteso = pixel_di(bx1, by1, bx2, by2);
+
+        dipingi_motivo(bx1, by1, bx2, by2);
+        const std::vector<int> prima = pixel_di(bx1, by1, bx2, by2);
+        {
+            Bottone b(xb, yb, Rosso, "Vai\nNo", 100, 40);
+            EXPECT_EQ(pixel_di(bx1, by1, bx2, by2), atteso) << "the look";
+            EXPECT_EQ(linee_ora(), linee) << "after the normal look";
+            b.Stato(1);
+            EXPECT_EQ(linee_ora(), linee) << "after the changed look";
+            b.Stato(0);
+        }
+        EXPECT_EQ(linee_ora(), linee) << "after the destruction";
+        EXPECT_EQ(pixel_di(bx1, by1, bx2, by2), prima) << "the background back";
+    }
+    setlinestyle(0, 0, 1);
+}
+
+TEST_F(BottoneAspetto, ALabelWiderThanItsButtonSpillsAndComesBackWhenItGoes) {
+    const struct {
+        const char* testo;
+        float w, h;
+        unsigned stato;    // the state shown last
+        int orizz, vert;   // the text justification
+    } casi[] = {
+        {"Una etichetta lunga", 30, 20, 0, 0, 2},
+        {"OK", 4, 4, 0, 0, 2},
+        {"Si\nUna etichetta lunga", 30, 20, 1, 0, 2},   // the changed look
+        {"Si\nUna etichetta lunga\n", 30, 20, 1, 0, 2}, // the normal look of state 1
+        {"a\nUna etichetta lunga\nOK", 30, 20, 1, 0, 2},
+        {"Una etichetta lunga", 30, 20, 0, 1, 1},        // centred on the point
+        {"Una etichetta lunga", 30, 20, 0, 2, 0},        // right and bottom
+    };
+    const int bx1 = 0, by1 = py1 - 40, bx2 = px1 + 300, by2 = py1 + 60;
+    const int segno = 0x123456;  // not a colour of the pattern
+    for (const auto& c : casi) {
+        SCOPED_TRACE(::testing::Message() << c.testo << " " << c.w << " x " << c.h << " state " << c.stato
+                                          << " justified " << c.orizz << ", " << c.vert);
+        settextjustify(c.orizz, c.vert);
+        dipingi_motivo(bx1, by1, bx2, by2);
+        const std::vector<int> prima = pixel_di(bx1, by1, bx2, by2);
+        std::vector<int> atteso = prima;
+        {
+            Bottone b(xb, yb, Blu, c.testo, c.w, c.h);
+            b.Stato(c.stato);
+            const int x2 = SondaBottone::x2(b), y2 = SondaBottone::y2(b);
+            // The label is drawn whole, past the button's edges. The caller then
+            // draws over every pixel outside the button that it did not change:
+            // those must stay as the caller left them.
+            int fuori = 0;
+            std::size_t i = 0;
+            for (int x = bx1; x <= bx2; ++x)
+                for (int y = by1; y <= by2; ++y, ++i) {
+                    if (px1 <= x && x <= x2 && py1 <= y && y <= y2) continue;
+                    if (getpixel(x, y) != prima[i]) {
+                        ++fuori;
+                    } else {
+                        putpixel(x, y, segno);
+                        atteso[i] = segno;
+                    }
+                }
+            EXPECT_GT(fuori, 0);
+        }
+        EXPECT_EQ(pixel_di(bx1, by1, bx2, by2), atteso);
+    }
+    settextjustify(0, 2);
 }
 
 TEST_F(BottoneAspetto, ATurtleFigureOverTheButtonSurvivesItsDrawingAndRemoval) {
@@ -289,6 +391,25 @@ TEST(BottoneMouse, APressIsAnsweredOnceAndOnlyByTheButtonUnderIt) {
     EXPECT_TRUE(b.MouseSopra());
     // A press of another button is no press.
     muovi_mouse(platform::MouseKind::RightDown, 350, 120);
+    EXPECT_EQ(b.Premuto(), 0);
+}
+
+TEST(BottoneMouse, OnlyAPressMadeOnTheButtonCounts) {
+    Bottone b(xb, yb, Blu, "OK", 100, 40);  // pixels 99..199 x 99..139
+    // Pressed elsewhere, then the pointer moved onto the button: no press of it.
+    muovi_mouse(platform::MouseKind::LeftDown, 10, 10);
+    muovi_mouse(platform::MouseKind::Move, 150, 120);
+    EXPECT_EQ(b.Premuto(), 0);
+    EXPECT_TRUE(ismouseclick(0x201)) << "the press is left waiting";
+    EXPECT_TRUE(b.MouseSopra());
+    clearmouseclick(0x201);
+    // Pressed on the button, then the pointer moved off it: the press counts, once.
+    muovi_mouse(platform::MouseKind::LeftDown, 199, 139);
+    muovi_mouse(platform::MouseKind::Move, 10, 10);
+    const std::uint64_t t0 = adesso();
+    EXPECT_EQ(b.Premuto(), 1);
+    EXPECT_EQ(adesso() - t0, 100u);
+    EXPECT_FALSE(ismouseclick(0x201));
     EXPECT_EQ(b.Premuto(), 0);
 }
 
