@@ -16,6 +16,7 @@
 #include "library/velta7/componi.h"
 #include "library/velta7/console_helpers.h"
 #include "platform/msgbox/msgbox.h"
+#include "platform/window/end_of_run.h"
 
 int ERRORE::NcarErr = 0;
 char* ERRORE::strERR = nullptr;
@@ -71,8 +72,9 @@ ERRORE::ERRORE() {
     NcarErr = 0;
     strERR = nullptr;
     // Registered before anything can be recorded, so that the error below
-    // still produces the report.
-    std::atexit(operazioniFinali);
+    // still produces the report; at exit it runs before the display's
+    // libraries tear themselves down.
+    platform::at_end_of_run(operazioniFinali);
     if (OggettiGenerati != 0) {
         velta7::componi_inizio(BuffStr400, testo_oggetti_globali);
         Ins(BuffStr400);

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -35,14 +36,15 @@ struct OpenBox {
     bool answered = false;
 };
 
-std::vector<OpenBox*>& open_boxes() {
-    static std::vector<OpenBox*>* const boxes = new std::vector<OpenBox*>;  // boxes may open in exit handlers
+// The boxes up now, innermost last. Never destroyed: boxes may open in exit handlers.
+std::vector<std::unique_ptr<OpenBox>>& open_boxes() {
+    static auto* const boxes = new std::vector<std::unique_ptr<OpenBox>>;
     return *boxes;
 }
 
 OpenBox* box_of(const Window* window) {
-    for (OpenBox* box : open_boxes())
-        if (box->window == window) return box;
+    for (const std::unique_ptr<OpenBox>& box : open_boxes())
+        if (box->window == window) return box.get();
     return nullptr;
 }
 
@@ -139,7 +141,7 @@ Window* open_box(const char* caption, const char* text, BoxIcon icon) {
     desc.proc = box_proc;
     Window* window = create_window(desc);
     if (window == nullptr) return nullptr;
-    open_boxes().push_back(new OpenBox{window, layout.button});
+    open_boxes().push_back(std::make_unique<OpenBox>(OpenBox{window, layout.button}));
     draw_box(window_surface(window), layout);
     show_window(window);
     update_window(window);
@@ -161,8 +163,8 @@ void run_box(Window* window) {
         }
     }
     auto& boxes = open_boxes();
-    boxes.erase(std::find(boxes.begin(), boxes.end(), box));
-    delete box;
+    boxes.erase(std::find_if(boxes.begin(), boxes.end(),
+                             [box](const std::unique_ptr<OpenBox>& open) { return open.get() == box; }));
     destroy_window(window);
     if (quit) post_quit_message(quit_code);
 }

@@ -76,5 +76,8 @@ bool take_due_later_input(std::uint64_t now, Message& message);
 std::optional<std::uint64_t> next_later_input_due();
 // True while input given for later has not been read.
 bool later_input_pending();
+// Registers the end-of-run handlers again, once, when the first window has
+// been shown (end_of_run.h tells why).
+void end_of_run_after_first_window();
 
 }  // namespace platform

@@ -60,6 +60,7 @@ void show_window(Window* window) {
     if (!window_alive(window)) return;
     backend().show_window(*window);
     window->shown = true;
+    end_of_run_after_first_window();
     send(window, MessageKind::Size, window->client.width(), window->client.height());
 }
 

@@ -5,11 +5,14 @@
 //   window_probe rounds  polls until empty, then writes "round", again and again
 //   window_probe mixed   polls until empty, then reads one console key, again and again
 //   window_probe which   writes which backend runs
+//   window_probe end-of-run  an end-of-run handler, then an exit handler that
+//                        stands for a library's teardown, then a window shown
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
 
 #include "platform/console/console.h"
+#include "platform/window/end_of_run.h"
 #include "platform/window/window.h"
 #include "tests/window/probe_window.h"
 
@@ -42,6 +45,12 @@ int main(int argc, char** argv) {
     std::atexit([] { std::cout << "exit handler ran" << std::endl; });
     if (std::strcmp(mode, "which") == 0) {
         std::cout << (platform::headless() ? "headless" : "display") << std::endl;
+        return 0;
+    }
+    if (std::strcmp(mode, "end-of-run") == 0) {
+        platform::at_end_of_run([] { std::cout << "end of run" << std::endl; });
+        std::atexit([] { std::cout << "library torn down" << std::endl; });
+        open_probe_window();
         return 0;
     }
     open_probe_window();

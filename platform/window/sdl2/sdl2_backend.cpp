@@ -29,42 +29,34 @@ namespace {
 
 constexpr std::uint64_t present_interval_ms = 16;
 
-// The SDL side of one window.
+// The SDL side of one window: the window and its own pixel surface, which
+// SDL keeps and sends to the display (no GPU renderer: we draw every pixel).
 class SdlWindow : public NativeWindow {
 public:
     ~SdlWindow() override {
-        if (texture != nullptr) SDL_DestroyTexture(texture);
-        if (renderer != nullptr) SDL_DestroyRenderer(renderer);
         if (window != nullptr) SDL_DestroyWindow(window);
     }
 
     SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    SDL_Texture* texture = nullptr;
-    Point texture_size;
 };
 
 SdlWindow& sdl_side(Window& window) { return static_cast<SdlWindow&>(*window.native); }
 
-// Copies the client bitmap to the window.
+// Copies the client bitmap to the window's surface and shows it.
 void present(Window& window) {
     if (!window.native || !window.shown) return;
-    SdlWindow& side = sdl_side(window);
+    SDL_Window* shown = sdl_side(window).window;
     const Bitmap& client = window.client;
-    if (client.width() == 0 || client.height() == 0) return;
-    if (side.texture == nullptr || side.texture_size.x != client.width() || side.texture_size.y != client.height()) {
-        if (side.texture != nullptr) SDL_DestroyTexture(side.texture);
-        // Our pixels are 0x00BBGGRR, which is SDL's XBGR8888.
-        side.texture = SDL_CreateTexture(side.renderer, SDL_PIXELFORMAT_XBGR8888, SDL_TEXTUREACCESS_STREAMING,
-                                         client.width(), client.height());
-        side.texture_size = {client.width(), client.height()};
-        if (side.texture == nullptr) return;
-    }
-    SDL_UpdateTexture(side.texture, nullptr, client.row(0), client.width() * 4);
-    const SDL_Rect area{0, 0, client.width(), client.height()};
-    SDL_RenderClear(side.renderer);
-    SDL_RenderCopy(side.renderer, side.texture, &area, &area);
-    SDL_RenderPresent(side.renderer);
+    SDL_Surface* surface = SDL_GetWindowSurface(shown);  // made again by SDL after a resize
+    if (surface == nullptr || client.width() == 0 || client.height() == 0) return;
+    const int width = std::min(client.width(), surface->w);
+    const int height = std::min(client.height(), surface->h);
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
+    // Our pixels are 0x00BBGGRR, which is SDL's XBGR8888.
+    SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_XBGR8888, client.row(0), client.width() * 4,
+                      surface->format->format, surface->pixels, surface->pitch);
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    SDL_UpdateWindowSurface(shown);
 }
 
 class Sdl2Backend : public Backend {
@@ -82,8 +74,7 @@ public:
         side->window = SDL_CreateWindow(window.title.c_str(), window.position.x, window.position.y,
                                         std::max(window.client.width(), 1), std::max(window.client.height(), 1),
                                         SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
-        if (side->window != nullptr) side->renderer = SDL_CreateRenderer(side->window, -1, 0);
-        if (side->renderer == nullptr) {
+        if (side->window == nullptr) {
             set_last_error(error_window_creation_failed);
             return false;
         }
@@ -234,6 +225,11 @@ std::unique_ptr<Backend> start() {
     // the terminal back first: SDL's own would turn SIGINT and SIGTERM into a
     // quit event, and Ctrl+C or kill would no longer end the program.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // The window surfaces stay plain memory that SDL sends to the display:
+    // asked to back them with a texture, SDL would first load the GL driver
+    // to judge it, and a GL driver brings exit-time state of its own that a
+    // message box shown by an exit handler may meet already torn down.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return nullptr;
     if (shows_nothing(SDL_GetCurrentVideoDriver())) {
         SDL_Quit();
