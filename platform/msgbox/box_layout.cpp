@@ -1,7 +1,7 @@
 // Message box layout: a margin all round, the icon at the top left, the text
 // beside it, the OK button centred below. The box grows with its text up to
 // the screen's size less a border; what does not fit is clipped. On the
-// screen it is centred on its owner window, or on the screen.
+// screen it is centred on the screen.
 #include "platform/msgbox/box_layout.h"
 
 #include <algorithm>
@@ -69,12 +69,9 @@ BoxLayout lay_out_box(const char* text, bool icon, const GlyphSource& font, Poin
     return layout;
 }
 
-Point place_box(Point box, std::optional<Rect> owner, Point screen) {
-    const Rect around = owner.value_or(Rect{0, 0, screen.x, screen.y});
-    const auto centred = [](int low, int high, int side, int screen_side) {
-        return std::max(std::min(low + (high - low - side) / 2, screen_side - side), 0);
-    };
-    return {centred(around.left, around.right, box.x, screen.x), centred(around.top, around.bottom, box.y, screen.y)};
+Point place_box(Point box, Point screen) {
+    const auto centred = [](int side, int screen_side) { return std::max((screen_side - side) / 2, 0); };
+    return {centred(box.x, screen.x), centred(box.y, screen.y)};
 }
 
 }  // namespace platform

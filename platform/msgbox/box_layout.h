@@ -5,7 +5,6 @@
 // only, so it is tested without a window.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,9 +26,9 @@ struct BoxLayout {
 std::vector<std::string> box_lines(const char* text);
 // The layout of a box with `text`, fitting on a screen of `screen` pixels.
 BoxLayout lay_out_box(const char* text, bool icon, const GlyphSource& font, Point screen);
-// Where a box of client size `box` goes on the screen: centred on `owner`
-// (a client area on the screen) when there is one, else on the screen, and
-// moved as little as needed to lie on the screen.
-Point place_box(Point box, std::optional<Rect> owner, Point screen);
+// Where a box of client size `box` goes on the screen: centred on it, as the
+// desktop places a box that has no owner, and at the top-left corner when it
+// is larger than the screen.
+Point place_box(Point box, Point screen);
 
 }  // namespace platform

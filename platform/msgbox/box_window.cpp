@@ -3,8 +3,9 @@
 //
 // Layer: platform/msgbox. Relies on window, raster and font.
 // The box is drawn once on its client bitmap, which the window keeps showing;
-// it belongs to the newest window, if any (centred on it, kept above it, and
-// that window gets the keyboard back after it); its loop serves every window,
+// it stands centred on the screen, where it hides no result of the window
+// under it, and belongs to the newest window, if any (kept above it, and that
+// window gets the keyboard back after it); its loop serves every window,
 // so other windows keep repainting and keep queuing their keys while it is up.
 #include "platform/msgbox/box_window.h"
 
@@ -129,13 +130,7 @@ Window* open_box(const char* caption, const char* text, BoxIcon icon) {
     desc.width = layout.client.x;
     desc.height = layout.client.y;
     desc.owner = newest_window();
-    std::optional<Rect> owner_area;
-    if (desc.owner != nullptr) {
-        const Point at = window_position(desc.owner);
-        const Point size = client_size(desc.owner);
-        owner_area = Rect{at.x, at.y, at.x + size.x, at.y + size.y};
-    }
-    const Point corner = place_box(layout.client, owner_area, screen);
+    const Point corner = place_box(layout.client, screen);
     desc.x = corner.x;
     desc.y = corner.y;
     desc.proc = box_proc;

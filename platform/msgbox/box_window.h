@@ -8,8 +8,8 @@
 
 namespace platform {
 
-// Opens the box, drawn and shown, belonging to the newest window and centred
-// on it (on the screen when there is none); nullptr when the window cannot be made.
+// Opens the box, drawn and shown, centred on the screen and belonging to the
+// newest window if any; nullptr when the window cannot be made.
 Window* open_box(const char* caption, const char* text, BoxIcon icon);
 // Dispatches the messages of every window until the box is answered (OK
 // clicked; Enter, Space or Escape typed; closed), then destroys it. A Quit

@@ -2,7 +2,6 @@
 // many-lined texts, with and without the icon.
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -100,27 +99,23 @@ TEST(BoxLayoutTest, EverythingFitsInsideTheBoxAndTheBoxOnTheScreen) {
     }
 }
 
-TEST(BoxPlace, CentredOnTheOwnerOrTheScreenAndKeptOnTheScreen) {
-    const platform::Point screen{1920, 1080};
-    const platform::Point box{300, 120};
+TEST(BoxPlace, CentredOnTheScreenAndAtTheCornerWhenLarger) {
     struct Case {
         const char* name;
-        bool has_owner;
-        Rect owner;
+        platform::Point box;
+        platform::Point screen;
         int x;
         int y;
     };
     const std::vector<Case> cases = {
-        {"no owner: the screen's centre", false, {}, 810, 480},
-        {"centred on the owner", true, {100, 50, 900, 650}, 350, 290},
-        {"owner smaller than the box, at the corner", true, {0, 0, 64, 48}, 0, 0},
-        {"owner at the bottom right", true, {1700, 1000, 1920, 1080}, 1620, 960},
-        {"owner partly off the screen", true, {-400, -300, 100, 100}, 0, 0},
+        {"the screen's centre", {300, 120}, {1920, 1080}, 810, 480},
+        {"odd spare pixels round down", {301, 121}, {1920, 1080}, 809, 479},
+        {"as wide as the screen", {1920, 120}, {1920, 1080}, 0, 480},
+        {"larger than the screen", {2000, 1200}, {1920, 1080}, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const platform::Point at =
-            platform::place_box(box, c.has_owner ? std::optional<Rect>(c.owner) : std::nullopt, screen);
+        const platform::Point at = platform::place_box(c.box, c.screen);
         EXPECT_EQ(at.x, c.x);
         EXPECT_EQ(at.y, c.y);
     }

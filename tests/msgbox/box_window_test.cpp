@@ -182,20 +182,34 @@ TEST_F(BoxTest, IsDrawnWithItsTextIconAndButton) {
     EXPECT_FALSE(has_other_than_face({0, 0, layout.client.x, layout.text.top})) << "margin above the text";
 }
 
-TEST(BoxOwner, OpensCentredOnTheNewestWindow) {
-    platform::WindowDesc desc;
-    desc.x = 600;
-    desc.y = 400;
-    desc.width = 400;
-    desc.height = 300;
-    Window* graphics = platform::create_window(desc);
-    ASSERT_NE(graphics, nullptr);
-    Window* box = platform::open_box(caption, text, platform::BoxIcon::None);
-    ASSERT_NE(box, nullptr);
-    const platform::Point size = platform::client_size(box);
-    const platform::Point at = platform::window_position(box);
-    EXPECT_EQ(at.x, 600 + (400 - size.x) / 2);
-    EXPECT_EQ(at.y, 400 + (300 - size.y) / 2);
-    platform::destroy_window(box);
-    platform::destroy_window(graphics);
+// On the headless screen of 1920 x 1080 the box stands at the screen's
+// centre, not over the window it belongs to (an 800 x 600 window at the
+// top-left corner, as the graphics window is, or one elsewhere).
+TEST(BoxOwner, OpensCentredOnTheScreenWhereverTheNewestWindowIs) {
+    struct Case {
+        const char* name;
+        int x, y, width, height;
+    };
+    const Case cases[] = {
+        {"graphics window at the corner", 0, 0, 800, 600},
+        {"window off the centre", 600, 400, 400, 300},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::WindowDesc desc;
+        desc.x = c.x;
+        desc.y = c.y;
+        desc.width = c.width;
+        desc.height = c.height;
+        Window* graphics = platform::create_window(desc);
+        ASSERT_NE(graphics, nullptr);
+        Window* box = platform::open_box(caption, text, platform::BoxIcon::None);
+        ASSERT_NE(box, nullptr);
+        const platform::Point size = platform::client_size(box);
+        const platform::Point at = platform::window_position(box);
+        EXPECT_EQ(at.x, (1920 - size.x) / 2);
+        EXPECT_EQ(at.y, (1080 - size.y) / 2);
+        platform::destroy_window(box);
+        platform::destroy_window(graphics);
+    }
 }

@@ -34,7 +34,8 @@ close_to() {
     [ $(($1 - $2)) -le 1 ] && [ $(($2 - $1)) -le 1 ]
 }
 
-# The box belongs to its window: transient for it and centred on it. With
+# The box belongs to its window (transient for it) and stands centred on the
+# screen, as a box without owner does. With
 # the pointer away from both and no focus given by the test, the box has the
 # keyboard as it opens, and the window has it again once the box is answered:
 # a key typed then reaches the window.
@@ -45,14 +46,19 @@ focus_after_box() {
     window=$(find_window 'velta focus') || fail "the probe ended before its window showed ($1)"
     box=$(find_window 'velta focus box') || fail "the probe ended before its box showed ($1)"
     [ "$("$transient_for" "$box")" = "$window" ] || fail "the box is not transient for its window ($1)"
-    read -r window_x window_y <<EOC
-$(centre_of "$window")
+    read -r screen_x screen_y <<EOC
+$(xdotool getdisplaygeometry)
+EOC
+    # A window manager's frame moves both windows alike: the window asked for
+    # at the top-left corner shows by how much.
+    read -r frame_x frame_y <<EOC
+$(xdotool getwindowgeometry "$window" | tr -s ' ,' '  ' | awk '$1 == "Position:" { print $2, $3 }')
 EOC
     read -r box_x box_y <<EOC
 $(centre_of "$box")
 EOC
-    close_to "$box_x" "$window_x" && close_to "$box_y" "$window_y" ||
-        fail "the box is centred at $box_x,$box_y, its window at $window_x,$window_y ($1)"
+    close_to $((box_x - frame_x)) $((screen_x / 2)) && close_to $((box_y - frame_y)) $((screen_y / 2)) ||
+        fail "the box is centred at $box_x,$box_y, not on the $screen_x x $screen_y screen ($1)"
     wait_keyboard "$box" || fail "the box did not get the keyboard as it opened ($1)"
     xdotool key Return
     wait_line "box closed" || fail "Return did not answer the box ($1)"
