@@ -4,13 +4,16 @@
 // the bounded composition helpers and the decimal number reader.
 // A scan makes two allocations sized from the text before it starts; the
 // token string stays NUL-terminated as it grows and is never longer than
-// the text.
+// the text. A write past the end of either table is a fault of the sizing,
+// not of the text: it throws std::out_of_range with the table's name.
 #include "library/ALBEROB0/ASF_Espr.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <stdexcept>
+#include <string>
 
 #include "library/ALBEROB0/numero_decimale.h"
 #include "library/velta7/ERRORE.h"
@@ -36,21 +39,29 @@ constexpr int statoOperando = 1;
 constexpr std::size_t lunMessaggio = 200;
 const char* const testataErrore = "^errore rilevato dallo Scanner: ";
 
+// Entry `i` of a table of the scan, checked against the size it was given.
+template <class T>
+T& Voce(std::vector<T>& tabella, int i, const char* nome) {
+    if (i < 0 || static_cast<std::size_t>(i) >= tabella.size())
+        throw std::out_of_range(std::string("ASF_Espr: ") + nome + " has no entry " + std::to_string(i) +
+                                " (it holds " + std::to_string(tabella.size()) + ")");
+    return tabella[static_cast<std::size_t>(i)];
+}
+
+const char* const nomeToken = "token string";
+const char* const nomeValori = "constants table";
+
 }  // namespace
 
 ASF_Espr::ASF_Espr() = default;
 
-// Delegating, so that the destructor releases the tables also when the scan
-// stops at an error that returns to the caller.
 ASF_Espr::ASF_Espr(char* testo) : ASF_Espr() { CaricaNuovaEspressione(testo); }
 
-ASF_Espr::~ASF_Espr() { Rilascia(); }
+ASF_Espr::~ASF_Espr() = default;
 
 void ASF_Espr::Rilascia() {
-    delete[] token;
-    delete[] valori;
-    token = nullptr;
-    valori = nullptr;
+    token = std::vector<char>();
+    valori = std::vector<double>();
 }
 
 void ASF_Espr::CaricaNuovaEspressione(char* testo) {
@@ -64,9 +75,9 @@ const char* ASF_Espr::StrFunzioniRiconosciute() {
 }
 
 void ASF_Espr::Aggiungi(char t) {
-    token[lunToken] = t;
+    Voce(token, lunToken, nomeToken) = t;
     ++lunToken;
-    token[lunToken] = '\0';
+    Voce(token, lunToken, nomeToken) = '\0';
 }
 
 // ---- Recognisers ----------------------------------------------------------------
@@ -80,7 +91,7 @@ bool ASF_Espr::E_Const() {
     } else if (v == 1.0) {
         Aggiungi(CodiceCostante(1));
     } else {
-        valori[nValori] = v;
+        Voce(valori, nValori, nomeValori) = v;
         Aggiungi(CodiceCostante(nValori));
         ++nValori;
     }
@@ -205,13 +216,11 @@ void ASF_Espr::MacchinaSequenziale() {
     parAperte = 0;
     const std::size_t n = std::strlen(stringa) + 1;
     cursore = stringa;
-    valori = new double[n / 2 + 2];
-    valori[0] = 0.0;
+    valori.assign(n / 2 + 2, 0.0);
     valori[1] = 1.0;
     nValori = 2;
-    token = new char[n];
+    token.assign(n, '\0');
     lunToken = 0;
-    token[0] = '\0';
     stato = 0;
 
     auto salta_blank = [this] {
@@ -247,7 +256,7 @@ void ASF_Espr::MacchinaSequenziale() {
         velta7::componi_accoda(msg, "  parentesi");
         Errore(msg);
     }
-    token[lunToken] = '\0';
+    Voce(token, lunToken, nomeToken) = '\0';
 }
 
 // ---- The error report --------------------------------------------------------------

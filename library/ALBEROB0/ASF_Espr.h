@@ -11,6 +11,8 @@
 // 'a' + i the function F_SIMB[i].
 #pragma once
 
+#include <vector>
+
 class ASF_Espr {
 public:
     // Recognised function names, matched as prefixes in this order
@@ -38,10 +40,10 @@ public:
     // Drops the last scan and scans `testo`.
     void CaricaNuovaEspressione(char* testo);
     // The token string of the last scan (the scanner's own).
-    char* StrToken() { return token; }
+    char* StrToken() { return token.empty() ? nullptr : token.data(); }
     // The constants table of the last scan (the scanner's own).
     void TabellaValori(double*& v, int& n) {
-        v = valori;
+        v = valori.empty() ? nullptr : valori.data();
         n = nValori;
     }
     // "abs  acos  ...  tan  ".
@@ -67,11 +69,13 @@ private:
 
     int nErrori = 0;
     int parAperte = 0;
-    char* token = nullptr;
+    // Both tables are sized from the text before a scan starts and written
+    // only through Voce, which names the table an index would overrun.
+    std::vector<char> token;
     int lunToken = 0;
     char* cursore = nullptr;
     char* stringa = nullptr;
-    double* valori = nullptr;
+    std::vector<double> valori;
     int nValori = 0;
     int nFunzioni = funzioniRiconosciute;
     int stato = 0;

@@ -3,8 +3,9 @@
 // Layer: library (module ESPRESS). Relies on the tree's node helpers, the
 // evaluator (x-free factors become new constants) and the simplification.
 // Rules for +, -, *, /, cos, exp, log, sin; any other operator or function
-// over x is reported as not handled. Each new subtree is built under a
-// Custode, so that an error that returns to the caller leaves no node.
+// over x is reported as not handled. An error ends the run through the
+// register; each new subtree is built under a Custode, so that the same
+// error thrown by the register's test hook leaves no node behind.
 #include <algorithm>
 
 #include "library/ALBEROB0/ASF_Espr.h"

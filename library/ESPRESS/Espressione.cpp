@@ -3,8 +3,9 @@
 //
 // Layer: library (module ESPRESS). Relies on the scanner ASF_Espr, the tree's
 // node helpers and the register.
-// The parser builds each subtree under a Custode, so that an error that
-// returns to the caller (the register's test mode) leaves no node behind.
+// An error ends the run through the register. The parser builds each
+// subtree under a Custode, so that the same error thrown by the register's
+// test hook leaves no node behind.
 #include "library/ESPRESS/Espressione.h"
 
 #include <algorithm>
