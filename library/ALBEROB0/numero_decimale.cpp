@@ -1,9 +1,11 @@
-// Reading a number in decimal notation (see numero_decimale.h).
+// Reading numbers from text (see numero_decimale.h).
 //
 // Layer: library (module ALBEROB0). Relies on strtod_l and a C locale made
 // once and kept for the process.
 #include "library/ALBEROB0/numero_decimale.h"
 
+#include <cfloat>
+#include <cmath>
 #include <locale.h>
 #include <stdlib.h>
 
@@ -15,11 +17,13 @@ bool cifra(char c) { return c >= '0' && c <= '9'; }
 bool spazio(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 locale_t locale_c() {
-    static const locale_t c = newlocale(LC_NUMERIC_MASK, "C", static_cast<locale_t>(nullptr));
+    static const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
     return c;
 }
 
 }  // namespace
+
+double strtod_c(const char* testo, char** fine) { return strtod_l(testo, fine, locale_c()); }
 
 const char* leggi_decimale(const char* testo, double& valore) {
     const char* p = testo;
@@ -51,8 +55,21 @@ const char* leggi_decimale(const char* testo, double& valore) {
     }
     // Everything up to p is a decimal number, which the conversion in the C
     // locale reads whole and no further.
-    valore = strtod_l(testo, nullptr, locale_c());
+    valore = strtod_c(testo, nullptr);
     return p;
 }
+
+float come_float(double v) {
+    // Half a unit past FLT_MAX (2^103 at that exponent), where rounding to the
+    // nearest would give the next power of two, which no float holds.
+    const double limite = FLT_MAX + std::ldexp(1.0, 103);
+    if (std::fabs(v) > FLT_MAX) {
+        const float massimo = std::fabs(v) < limite ? FLT_MAX : HUGE_VALF;
+        return v < 0 ? -massimo : massimo;
+    }
+    return static_cast<float>(v);
+}
+
+float strtof_c(const char* testo, char** fine) { return come_float(strtod_c(testo, fine)); }
 
 }  // namespace alberob0

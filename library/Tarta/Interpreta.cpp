@@ -2,8 +2,9 @@
 // Alfabetico.
 //
 // Layer: library (module Tarta). Relies on the turtle's own operations for
-// every effect, on the register for the four diagnostics, and on strtod_c so
-// that parameters read the same in every process locale.
+// every effect, on the register for the four diagnostics, and on the
+// library's one number reader, so that parameters read the same in every
+// process locale and round to a float as the line editor's do.
 // A command string is a sequence of words (26 Italian and English keywords)
 // each followed by at most two numbers; separators are , ( ) ; newline, tab
 // and blank. Commands run as they are read: an error ends the run through
@@ -11,8 +12,8 @@
 #include <climits>
 #include <cstring>
 
+#include "library/ALBEROB0/numero_decimale.h"
 #include "library/Tarta/Tartaruga.h"
-#include "library/Tarta/numero_c.h"
 #include "library/velta7.h"
 #include "library/velta7/componi.h"
 
@@ -68,10 +69,10 @@ struct Parametri {
 Parametri leggi_parametri(char* inizio) {
     Parametri p;
     char* fine = inizio;
-    p.p1 = tarta::strtof_c(inizio, &fine);
+    p.p1 = alberob0::strtof_c(inizio, &fine);
     if (fine != inizio) {
         char* secondo = Skip(fine, ",;\n\t ");
-        p.p2 = tarta::strtof_c(secondo, &fine);
+        p.p2 = alberob0::strtof_c(secondo, &fine);
         fine = Skip(fine, ") ");
     }
     p.dopo = Skip(fine, ")\n\t ");

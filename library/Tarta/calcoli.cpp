@@ -1,14 +1,16 @@
 // Turtle arithmetic: see calcoli.h.
 //
-// Layer: library (module Tarta). Standard library only.
+// Layer: library (module Tarta). Relies on the standard library and, for the
+// numeric reads, on the library's number reader.
 #include "library/Tarta/calcoli.h"
 
 #include <algorithm>
 #include <cerrno>
-#include <cfloat>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+
+#include "library/ALBEROB0/numero_decimale.h"
 
 namespace tarta {
 
@@ -199,16 +201,14 @@ bool converti_riga(const char* riga, int& valore) {
 
 bool converti_riga(const char* riga, double& valore) {
     char* fine = nullptr;
-    valore = std::strtod(riga, &fine);
+    valore = alberob0::strtod_c(riga, &fine);
     return tutta(riga, fine);
 }
 
 bool converti_riga(const char* riga, float& valore) {
     double v = 0;
     bool ok = converti_riga(riga, v);
-    if (v > FLT_MAX) valore = HUGE_VALF;
-    else if (v < -FLT_MAX) valore = -HUGE_VALF;
-    else valore = static_cast<float>(v);
+    valore = alberob0::come_float(v);
     return ok;
 }
 

@@ -1,8 +1,9 @@
 // Turtle arithmetic: the pure computations behind the turtle, its figure,
 // its text output and its line editor.
 //
-// Layer: library (module Tarta). Relies on the standard library only; touches
-// no window, so every rule here is tested without one.
+// Layer: library (module Tarta). Relies on the standard library and the
+// library's number reader (ALBEROB0); touches no window, so every rule here
+// is tested without one.
 // Guarantees: no undefined behaviour for any float or double input (huge,
 // infinite or NaN values included); ordinary values give the turtle's exact
 // historical results.
@@ -84,6 +85,8 @@ EsitoTasto applica_tasto(RigaEditor& riga, int byte, int scan = 0);
 // Converts a whole line (leading blanks allowed, nothing after the number);
 // false when the conversion stops before the end. An empty line gives 0.
 // Out-of-range values give the target's limit (an infinity for reals).
+// Reals are read as strtod reads them in the C locale, and a float is the
+// double rounded by alberob0::come_float, as the command interpreter does.
 bool converti_riga(const char* riga, int& valore);
 bool converti_riga(const char* riga, long& valore);
 bool converti_riga(const char* riga, double& valore);

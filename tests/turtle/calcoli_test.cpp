@@ -310,7 +310,8 @@ TEST(ConvertiRiga, Reals) {
         {"", true, 0, 0}, {"2.5", true, 2.5, 2.5f}, {" 0.1", true, 0.1, 0.1f}, {"-", false, 0, 0},
         {".", false, 0, 0}, {"1e5x", false, 1e5, 1e5f}, {"1e300", true, 1e300, HUGE_VALF},
         {"-1e300", true, -1e300, -HUGE_VALF}, {"1e999", true, inf, HUGE_VALF},
-        {"3.4e38", true, 3.4e38, 3.4e38f},
+        {"3.4e38", true, 3.4e38, 3.4e38f}, {"3.4028235e38", true, 3.4028235e38, FLT_MAX},
+        {"0x10", true, 16, 16}, {"-inf", true, -inf, -HUGE_VALF},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.riga);

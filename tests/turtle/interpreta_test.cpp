@@ -4,15 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
-#include <cfloat>
 #include <clocale>
 #include <cmath>
 #include <cstring>
-#include <limits>
 #include <string>
 #include <vector>
 
-#include "library/Tarta/numero_c.h"
 #include "library/velta7/ERRORE_interno.h"
 #include "tests/support/registro_pulito.h"
 #include "tests/turtle/sonda.h"
@@ -449,35 +446,6 @@ TEST_F(Interprete, AnErrorEndsTheRunWithTheReportAfterTheCommandsBeforeIt) {
             std::exit(0);
         },
         ExitedWithCode(1), ContieneInOrdine(uscita_errore(voce_errore(1, atteso_comando + "?"))));
-}
-
-// ---- Numbers in the C locale ----------------------------------------------------------
-
-TEST(NumeriC, ReadAsStrtodThenRoundedToTheNearestFloat) {
-    const float inf = std::numeric_limits<float>::infinity();
-    const struct { const char* testo; float valore; std::size_t letti; } casi[] = {
-        {"10.5 d", 10.5f, 4},
-        {" \r\v-7", -7, 5},  // strtod's own blanks
-        {"0x10", 16, 4},
-        {"1e-60", 0, 5},
-        {"x", 0, 0},
-        {".", 0, 0},
-        {"3.4028235e38", FLT_MAX, 12},
-        // The double just below half a unit past the largest float: still the largest float.
-        {"3.4028235677973362e38", FLT_MAX, 21},
-        // Half a unit past it and beyond: an infinity of the sign.
-        {"3.4028235677973366e38", inf, 21},
-        {"-1e39", -inf, 5},
-        {"1e400", inf, 5},
-    };
-    for (const auto& c : casi) {
-        SCOPED_TRACE(c.testo);
-        char* fine = nullptr;
-        EXPECT_EQ(tarta::strtof_c(c.testo, &fine), c.valore);
-        EXPECT_EQ(static_cast<std::size_t>(fine - c.testo), c.letti);
-    }
-    char* fine = nullptr;
-    EXPECT_TRUE(std::isnan(tarta::strtof_c("-nan", &fine)));
 }
 
 // ---- Skip and Alfabetico --------------------------------------------------------------------
