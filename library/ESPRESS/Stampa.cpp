@@ -4,14 +4,43 @@
 // and the standard streams.
 // The infix form carries only the parentheses the tree needs: a constant
 // below zero in parentheses, a function's argument always, the right operand
-// of -, * and / unless it is a leaf, the left operand of * and / unless it is
-// a leaf or a function, and the right operand of ^ unless it is a leaf or a
-// function, so that every printed form reads back as the same tree's value.
+// of -, * and / unless it is a leaf, the left operand of *, / and ^ unless it
+// is a leaf or a function, and the right operand of ^ unless its plain form
+// reads as one factor (a leaf, a function, a sign over such a form: X^-X,
+// X^-(1+X)).
+// Read back, a printed form gives a tree of the same value at every x (^
+// taken as a power), with its constants as printed (six significant digits),
+// unless the reading refuses it, which it does exactly for
+// - a power whose base is neither x nor a constant from zero up: the scanner
+//   takes no ^ after a closing parenthesis, and a function and a negative
+//   constant end with one ((1+X)^2, sin(X)^2, (-2)^X);
+// - an infinite or NaN constant, printed as inf or nan;
+// - a power in a tree that the simplification left without x (x*0^3 is 0^3),
+//   which the reading folds and cannot evaluate;
+// - a tree that the simplification emptied (-sqrt(0*x)), printed as nothing.
+// The tree read back is the same tree but for the plain right operand of a
+// binary + (a+(b+c) and a+(b-c) come back as (a+b)+c and (a+b)-c, a+(-b) as
+// a-b) and the plain operand of a unary + (+(1+X) comes back as 1+X).
 #include <iostream>
 #include <string>
 
 #include "library/ALBEROB0/ASF_Espr.h"
 #include "library/ESPRESS/Espressione.h"
+
+namespace {
+
+// Whether the plain form of `n` reads back as one factor: a leaf, a function
+// application, or a unary sign over what its own printing makes one (a unary
+// minus writes a non-leaf operand in parentheses, a unary plus writes it plain).
+bool UnFattore(const AlberoBin0::Nodo* n) {
+    for (;;) {
+        if (n->sx != nullptr) return false;  // a binary operator
+        if (n->dx == nullptr || (n->info >= 'a' && n->info <= 'z') || n->info == '-') return true;
+        n = n->dx;  // a unary plus
+    }
+}
+
+}  // namespace
 
 std::ostream& Espressione::VisitaSimmRic(Nodo* n, std::ostream& os, int parentesi) {
     if (n == nullptr) return os;
@@ -20,7 +49,7 @@ std::ostream& Espressione::VisitaSimmRic(Nodo* n, std::ostream& os, int parentes
     const char c = n->info;
     const bool moltiplicativo = c == '*' || c == '/';
     if (n->sx != nullptr)
-        VisitaSimmRic(n->sx, os, moltiplicativo && !Foglia(n->sx) && !IsFunction(n->sx));
+        VisitaSimmRic(n->sx, os, (moltiplicativo || c == '^') && !Foglia(n->sx) && !IsFunction(n->sx));
 
     if (ASF_Espr::IsCodiceCostante(c)) {
         const double v = valori[ASF_Espr::IndiceCostante(c)];
@@ -35,7 +64,7 @@ std::ostream& Espressione::VisitaSimmRic(Nodo* n, std::ostream& os, int parentes
     bool destraTraParentesi = false;
     if (IsFunction(n)) destraTraParentesi = true;
     else if (c == '-' || moltiplicativo) destraTraParentesi = !Foglia(n->dx);
-    else if (c == '^') destraTraParentesi = !Foglia(n->dx) && !IsFunction(n->dx);
+    else if (c == '^') destraTraParentesi = !UnFattore(n->dx);
     VisitaSimmRic(n->dx, os, destraTraParentesi);
 
     if (parentesi != 0) os << ')';

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -19,6 +21,55 @@ struct SondaEspressione {
     static double valore(const Espressione& e, int i) { return e.valori[i]; }
     static int nodi(const Espressione& e) { return e.NumNodi(); }
     static int profondita(const Espressione& e) { return e.Profondita(e.radice); }
+    // The value at x with ^ as a power and no error of its own (a division
+    // by zero gives what the division gives); with `stampate`, every constant
+    // as the printer writes it (six significant digits): what a printed form says.
+    static double significato(const Espressione& e, double x, bool stampate) {
+        return significato(e, e.radice, x, stampate);
+    }
+    static double significato(const Espressione& e, const AlberoBin0::Nodo* n, double x, bool stampate) {
+        if (n == nullptr) return 0;
+        const char c = n->info;
+        if (ASF_Espr::IsCodiceCostante(c)) {
+            const double v = e.valori[ASF_Espr::IndiceCostante(c)];
+            if (!stampate) return v;
+            std::ostringstream stampata;
+            stampata << v;
+            return std::strtod(stampata.str().c_str(), nullptr);
+        }
+        if (c == 'X') return x;
+        if (c >= 'a' && c < 'a' + ASF_Espr::funzioniRiconosciute)
+            return ASF_Espr::FUNC[c - 'a'](significato(e, n->dx, x, stampate));
+        const double a = significato(e, n->sx, x, stampate);
+        const double b = significato(e, n->dx, x, stampate);
+        switch (c) {
+        case '+': return a + b;
+        case '-': return a - b;
+        case '*': return a * b;
+        case '/': return a / b;
+        case '^': return std::pow(a, b);
+        default: ADD_FAILURE() << "no such symbol: " << static_cast<int>(c); return std::nan("");
+        }
+    }
+    // Whether the printed form of `e` reads back, as the printer's comment
+    // says: a tree, every constant finite, every power's base x or a constant
+    // not below zero, and no power left in a tree without x.
+    static bool si_rilegge(const Espressione& e) {
+        return e.radice != nullptr && si_rilegge(e, e.radice) && (e.PresenteInfo('X') || !e.PresenteInfo('^'));
+    }
+    static bool si_rilegge(const Espressione& e, const AlberoBin0::Nodo* n) {
+        if (n == nullptr) return true;
+        auto costante = [&](const AlberoBin0::Nodo* m) {
+            return ASF_Espr::IsCodiceCostante(m->info) ? e.valori[ASF_Espr::IndiceCostante(m->info)] : 0.0;
+        };
+        if (ASF_Espr::IsCodiceCostante(n->info) && !std::isfinite(costante(n))) return false;
+        if (n->info == '^') {
+            const AlberoBin0::Nodo* base = n->sx;
+            const bool foglia = base->sx == nullptr && base->dx == nullptr;
+            if (!foglia || costante(base) < 0) return false;
+        }
+        return si_rilegge(e, n->sx) && si_rilegge(e, n->dx);
+    }
 };
 
 namespace prova_espr {
