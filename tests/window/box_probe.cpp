@@ -1,7 +1,8 @@
 // A program for the message box checks of the display smoke test.
 //   box_probe boxes <n>  opens a window that a timer draws on every 10 ms and
-//                        shows <n> boxes in a row, each answered by a key;
-//                        then writes "boxes <n>" and ends
+//                        shows <n> boxes in a row, each answered by a key,
+//                        writing "answered <i>" after box <i>; then writes
+//                        "boxes <n>" and ends
 //   box_probe focus      opens a window, shows one box, writes "box closed"
 //                        once it is answered, then writes "char <byte>" for
 //                        each character typed into the window and ends at 'k'
@@ -56,7 +57,10 @@ int many_boxes(int count) {
     platform::Window* window = open_window("velta boxes");
     if (window == nullptr) return 4;
     platform::set_timer(window, draw_timer, 10);
-    for (int i = 1; i <= count; ++i) platform::message_box("velta box", ("Scatola " + std::to_string(i)).c_str());
+    for (int i = 1; i <= count; ++i) {
+        platform::message_box("velta box", ("Scatola " + std::to_string(i)).c_str());
+        std::cout << "answered " << i << std::endl;
+    }
     std::cout << "boxes " << count << std::endl;
     platform::destroy_window(window);
     return 0;

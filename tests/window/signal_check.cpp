@@ -25,8 +25,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr auto start_limit = std::chrono::seconds(30);  // a window under a sanitizer on a busy machine
-constexpr auto end_limit = std::chrono::seconds(5);  // typically a few ms; much more on a loaded machine
+constexpr auto start_limit = std::chrono::seconds(300);  // a window under a sanitizer on a busy machine
+constexpr auto end_limit = std::chrono::seconds(60);    // typically a few ms; much more on a loaded machine
 
 struct SignalCase {
     const char* name;

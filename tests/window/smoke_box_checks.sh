@@ -1,24 +1,34 @@
 # Message box checks of the display smoke test, sourced by display_smoke.sh
-# (which provides $box_probe, $transient_for, $work and its helpers) and run
-# once without a window manager and once under one: box_checks <setting>.
+# (which provides $box_probe, $transient_for and the helpers of
+# display_session.sh) and run once without a window manager and once under
+# one: box_checks <setting>.
+
+# True when the probe has written the line $1.
+wrote_line() {
+    grep -qx "$1" "$work/out"
+}
 
 # Two hundred boxes in a row, answered by keys typed at whatever has the
 # keyboard, while a timer draws on the window; the keys that reach the
-# window between two boxes are its own. Any X error ends the probe.
+# window between two boxes are its own. Any X error ends the probe. The
+# keys go on as long as boxes keep being answered.
 many_boxes() {
-    "$box_probe" boxes 200 >"$work/out" 2>"$work/err" &
-    probe_pid=$!
-    find_window 'velta boxes' >/dev/null || fail "the probe ended before its window showed ($1)"
-    rounds=0
-    while kill -0 "$probe_pid" 2>/dev/null; do
-        [ "$rounds" -lt 2000 ] || fail "the boxes were still coming after $rounds rounds of keys ($1)"
+    start_program "$box_probe" boxes 200
+    find_window 'velta boxes' "the window showing ($1)"
+    answered=0
+    deadline=$(($(now) + patience))
+    while kill -0 "$program_pid" 2>/dev/null; do
         xdotool key --delay 5 Return x Return 2>/dev/null
-        rounds=$((rounds + 1))
+        count=$(grep -c '^answered ' "$work/out")
+        if [ "$count" -gt "$answered" ]; then
+            answered=$count
+            deadline=$(($(now) + patience))
+        fi
+        [ "$(now)" -lt "$deadline" ] || fail "no box answered for $patience s after $answered boxes ($1)"
     done
-    wait "$probe_pid"
-    status=$?
-    probe_pid=""
-    if [ "$status" -ne 0 ] || [ "$(cat "$work/out")" != "boxes 200" ] || grep -q "X Error" "$work/err"; then
+    await_end
+    if [ "$status" -ne 0 ] || [ "$(grep -c '^answered ' "$work/out")" -ne 200 ] ||
+        [ "$(tail -n 1 "$work/out")" != "boxes 200" ] || grep -q "X Error" "$work/err"; then
         fail "the probe ended with $status after 200 boxes ($1)"
     fi
 }
@@ -41,10 +51,11 @@ close_to() {
 # a key typed then reaches the window.
 focus_after_box() {
     xdotool mousemove 1000 740
-    "$box_probe" focus >"$work/out" 2>"$work/err" &
-    probe_pid=$!
-    window=$(find_window 'velta focus') || fail "the probe ended before its window showed ($1)"
-    box=$(find_window 'velta focus box') || fail "the probe ended before its box showed ($1)"
+    start_program "$box_probe" focus
+    find_window 'velta focus' "the window showing ($1)"
+    window=$found
+    find_window 'velta focus box' "the box showing ($1)"
+    box=$found
     [ "$("$transient_for" "$box")" = "$window" ] || fail "the box is not transient for its window ($1)"
     read -r screen_x screen_y <<EOC
 $(xdotool getdisplaygeometry)
@@ -59,12 +70,12 @@ $(centre_of "$box")
 EOC
     close_to $((box_x - frame_x)) $((screen_x / 2)) && close_to $((box_y - frame_y)) $((screen_y / 2)) ||
         fail "the box is centred at $box_x,$box_y, not on the $screen_x x $screen_y screen ($1)"
-    wait_keyboard "$box" || fail "the box did not get the keyboard as it opened ($1)"
+    await_keyboard "$box" "the box as it opened ($1)"
     xdotool key Return
-    wait_line "box closed" || fail "Return did not answer the box ($1)"
-    wait_keyboard "$window" || fail "the window did not get the keyboard back after its box ($1)"
+    await "Return answering the box ($1)" wrote_line "box closed"
+    await_keyboard "$window" "the window again after its box ($1)"
     xdotool type 'k'
-    wait_probe || fail "the key typed after the box did not reach the window ($1)"
+    await_end "the key typed after the box reaching the window ($1)"
     [ "$status" -eq 0 ] && [ "$(cat "$work/out")" = "box closed
 char 107" ] || fail "the probe ended with $status after the box ($1)"
 }
@@ -72,20 +83,20 @@ char 107" ] || fail "the probe ended with $status after the box ($1)"
 # A window destroyed while its box is up (as when closed by hand) leaves a
 # box that still answers and closes.
 orphan_box() {
-    "$box_probe" orphan >"$work/out" 2>"$work/err" &
-    probe_pid=$!
-    box=$(find_window 'velta orphan box') || fail "the probe ended before its box showed ($1)"
-    tries=0
-    while xdotool search --onlyvisible --name '^velta orphan$' >/dev/null 2>&1; do
-        [ "$tries" -lt 100 ] || fail "the window was not destroyed while its box was up ($1)"
-        tries=$((tries + 1))
-        sleep 0.1
-    done
-    wait_keyboard "$box" || fail "the box lost the keyboard with its window ($1)"
+    start_program "$box_probe" orphan
+    find_window 'velta orphan box' "the box showing ($1)"
+    box=$found
+    await "the window being destroyed while its box is up ($1)" not_titled 'velta orphan'
+    await_keyboard "$box" "the box after its window went ($1)"
     xdotool key Return
-    wait_probe || fail "Return did not answer the box left without its window ($1)"
+    await_end "Return did not answer the box left without its window ($1)"
     [ "$status" -eq 0 ] && [ "$(cat "$work/out")" = "box closed" ] ||
         fail "the probe ended with $status after the box left without its window ($1)"
+}
+
+# True when no visible window is titled $1.
+not_titled() {
+    ! xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1
 }
 
 box_checks() {
