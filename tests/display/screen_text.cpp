@@ -1,16 +1,20 @@
 // For the tests of the programs in a window: tells whether lines of text
 // show on the X server's screen, drawn in the window font.
 //   screen_text [--in WINDOW] [--ink RRGGBB] [--save FILE] LINE...
-// Exit 0 when every line shows (in black unless --ink says otherwise; within
-// the part of the screen that the X window WINDOW covers, given as a decimal
-// id as xdotool writes it, when --in says so), 1 when one does not (named on
-// standard error) or the window is not on the screen, 2 on a wrong argument,
-// 3 without a display. --save writes what the screen showed to FILE as a PNG, for a look
-// after a failure. A line is code page 437 bytes; leading and trailing blanks
-// do not count.
+// Looks for each line in black, or in the colour --ink gives, on the whole
+// screen or, with --in, on the part of it that the X window WINDOW covers
+// (a decimal id, as xdotool writes it). Writes where each line stands as
+// "x y", the top-left corner of its inked pixels from the top-left corner of
+// the part searched, one line each. --save writes what the screen showed to
+// FILE as a PNG, for a look after a failure. A line is code page 437 bytes;
+// leading and trailing blanks do not count.
+// Exit 0 when every line shows, 1 when one does not (named on standard
+// error) or the window is not on the screen, 2 on a wrong argument, 3
+// without a display.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,10 +59,13 @@ int main(int argc, char** argv) {
         return window != 0 ? 1 : 3;
     }
     if (!save.empty() && !display_test::save_png(screen, save)) std::fprintf(stderr, "could not write %s\n", save.c_str());
-    for (const std::string& line : lines)
-        if (!display_test::find_text(screen, line, ink)) {
+    for (const std::string& line : lines) {
+        const std::optional<platform::Point> at = display_test::find_text(screen, line, ink);
+        if (!at) {
             std::fprintf(stderr, "not on the screen: \"%s\"\n", line.c_str());
             return 1;
         }
+        std::printf("%d %d\n", at->x, at->y);
+    }
     return 0;
 }

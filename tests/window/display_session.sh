@@ -10,7 +10,7 @@
 #
 # Provides: $work (a folder removed at the end), start_display,
 # start_window_manager, start_program, fail, await, find_window,
-# window_showing, await_keyboard, await_gone, await_end, stop_program.
+# window_showing, await_keyboard, await_gone, await_end.
 # The test sets $failure_screen to a file name to get the screen written
 # there as a PNG when it fails (this needs $screen_text, the screen_text tool).
 # Exit 77 (skipped) when Xvfb or xdotool is missing.
@@ -165,20 +165,19 @@ await_gone() {
 }
 
 # Waits for the program under watch to end, leaving its exit status in
-# $status; fails when it runs on for $patience seconds.
+# $status; fails when it runs on for $patience seconds, and, when a command
+# follows $1 (which names the end awaited), when that command succeeds
+# before the end.
 await_end() {
+    what="${1:-the end}"
+    [ $# -gt 0 ] && shift
     deadline=$(($(now) + patience))
     while kill -0 "$program_pid" 2>/dev/null; do
-        [ "$(now)" -lt "$deadline" ] || fail "the program did not end within $patience s${1:+ ($1)}"
+        [ $# -gt 0 ] && "$@" && fail "$* came true before $what"
+        [ "$(now)" -lt "$deadline" ] || fail "the program did not end within $patience s ($what)"
         sleep 0.1
     done
     wait "$program_pid"
     status=$?
-    program_pid=""
-}
-
-# Ends the program under watch, if it runs.
-stop_program() {
-    [ -n "$program_pid" ] && end_process "$program_pid"
     program_pid=""
 }

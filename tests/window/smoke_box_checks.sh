@@ -89,7 +89,7 @@ orphan_box() {
     await "the window being destroyed while its box is up ($1)" not_titled 'velta orphan'
     await_keyboard "$box" "the box after its window went ($1)"
     xdotool key Return
-    await_end "Return did not answer the box left without its window ($1)"
+    await_end "Return answering the box left without its window ($1)"
     [ "$status" -eq 0 ] && [ "$(cat "$work/out")" = "box closed" ] ||
         fail "the probe ended with $status after the box left without its window ($1)"
 }

@@ -1,0 +1,168 @@
+#!/bin/sh
+# The programs themselves in a real window, on an X server of their own
+# (Xvfb), with openbox or with no window manager: keys typed by xdotool as a
+# user would type them (each once what it answers shows), and what the
+# windows and boxes show read back from the X server with screen_text.
+# Usage: programs_in_window.sh <run> <setting> <screen_text> <program>
+#   run      error-report    exercises: a vector of size 0, the error's box,
+#                            then the end-of-run report with the error, and
+#                            exit status 1
+#            warning-report  exercises: the sorted graph (menu 3, item 11),
+#                            then 0 and the credits, then the end-of-run
+#                            report with the warning, and exit status 0
+#            game            exercises: the trail game of sub-menu 4 played
+#                            with the arrow keys to its box, then 0 and the
+#                            credits, and exit status 0 with no report
+#            gallery         shell: the fourteen boxes of its gallery, and
+#                            exit status 0 with no report
+#   setting  openbox | none (no window manager)
+# Exit 77 (skipped) when Xvfb cannot run.
+run="$1"
+setting="$2"
+screen_text="$3"
+program="$4"
+. "$(dirname "$0")/../window/display_session.sh"
+failure_screen="$PWD/programs_in_window-$run-$setting.png"
+rm -f "$failure_screen"
+
+white=FFFFFF  # the colour of the programs' texts on their coloured fields
+
+# True when window $1 shows every line after it (in black unless the first
+# of them is --ink RRGGBB); where each stands is left in $work/where.
+shows() {
+    window_id="$1"
+    shift
+    "$screen_text" --in "$window_id" "$@" >"$work/where" 2>/dev/null
+}
+
+# Waits until the graphics window shows the lines given (in white), $1 saying what they are.
+await_window_text() {
+    what="$1"
+    shift
+    await "$what showing" shows "$window" --ink "$white" "$@"
+}
+
+# Types $1 and Enter into the graphics window, once it has the keyboard.
+type_line() {
+    await_keyboard "$window" "the graphics window"
+    xdotool type --delay 30 "$1"
+    xdotool key Return
+}
+
+# Waits for the box titled $1 showing the lines after it (in black), answers
+# it with Enter once it has the keyboard, and waits until it has closed.
+answer_box() {
+    caption="$1"
+    shift
+    find_window "$caption" "the box \"$caption\" showing"
+    box=$found
+    await "the text of the box \"$caption\" (\"$*\") showing" shows "$box" "$@"
+    await_keyboard "$box" "the box \"$caption\""
+    xdotool key Return
+    await_gone "$box" "the box \"$caption\" answered by Enter"
+}
+
+# True when a box shows: the one of WaitESC or the end-of-run report.
+box_showing() {
+    window_showing 'WaitESC|ERRORI E WARNING'
+}
+
+# Waits for the program's end with status $1 and no X error; with $2 set,
+# no box may show meanwhile.
+ends_with() {
+    if [ -n "$2" ]; then
+        await_end "$2" box_showing
+    else
+        await_end
+    fi
+    [ "$status" -eq "$1" ] || fail "the program ended with status $status, not $1"
+    ! grep -q "X Error" "$work/err" || fail "the program met an X error"
+}
+
+# The credits at the end of exercises (their first line, clear of the box),
+# answered.
+credits() {
+    await_window_text "the credits" "Questo programma e' stato scritto da uno studente"
+    answer_box WaitESC OK
+}
+
+main_menu() {
+    await_window_text "the main menu" "Che genere di programma vuoi eseguire?"
+}
+
+error_report() {
+    main_menu
+    type_line 1
+    await_window_text "sub-menu 1" "1) Programma che riordina un vettore"
+    type_line 2
+    await_window_text "the question for the vector's size" "Inserisci la grandezza del vettore"
+    type_line 0
+    answer_box WaitESC ERRORE
+    answer_box 'ERRORI E WARNING' "N. 1 - ERRORE" "(L) Riferimento su Vettore di dimensione zero"
+    ends_with 1
+}
+
+warning_report() {
+    main_menu
+    type_line 3
+    await_window_text "sub-menu 3" "11) Costruzione di un grafico attraverso la tartaruga"
+    type_line 11
+    answer_box WaitESC RIORDINA
+    answer_box WaitESC OK
+    main_menu
+    type_line 0
+    credits
+    answer_box 'ERRORI E WARNING' "N. 1 - WARNING" 'Troppi messaggi "Hide" ("Nascondi") per la Tartaruga.'
+    ends_with 0
+}
+
+# Player 1 turns right twice, facing east, and runs into the right edge of
+# the field: its loss is written just inside that edge, halfway down.
+game() {
+    main_menu
+    type_line 4
+    await_window_text "sub-menu 4" "Quale gioco vuoi fare?"
+    type_line 2
+    await_keyboard "$window" "the graphics window"
+    xdotool key --delay 30 Right Right Up
+    find_window WaitESC "the box at the end of the game"
+    # The turtle's figure stands on the last '!' of the three.
+    await_window_text "the loss of player 1" "hai Perso giocatore 1!!"
+    read -r loss_x loss_y <"$work/where"
+    [ "$loss_x" -ge 600 ] && [ "$loss_y" -ge 260 ] && [ "$loss_y" -le 320 ] ||
+        fail "the loss of player 1 stands at $loss_x,$loss_y, not by the right edge halfway down"
+    echo "the loss of player 1 stands at $loss_x,$loss_y"
+    answer_box WaitESC OK
+    main_menu
+    type_line 0
+    credits
+    ends_with 0 "the end after the game"
+}
+
+gallery() {
+    drawing=1
+    while [ "$drawing" -le 14 ]; do
+        answer_box WaitESC OK
+        drawing=$((drawing + 1))
+    done
+    ends_with 0 "the end after fourteen boxes"
+}
+
+start_display
+case "$setting" in
+    openbox) start_window_manager ;;
+    none) ;;
+    *) fail "unknown setting $setting" ;;
+esac
+xdotool mousemove 1020 760  # away from every window: the keyboard goes where the programs put it
+start_program "$program"
+find_window 'Win Velta.*' "the graphics window"
+window=$found
+case "$run" in
+    error-report) error_report ;;
+    warning-report) warning_report ;;
+    game) game ;;
+    gallery) gallery ;;
+    *) fail "unknown run $run" ;;
+esac
+echo "passed: $run ($setting)"
