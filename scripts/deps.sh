@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(g++ cmake pkg-config libfreetype-dev libfontconfig-dev fonts-dejavu-core libpng-dev
           libgtest-dev libgmock-dev libbenchmark-dev libsdl2-dev libx11-dev xvfb xauth xdotool openbox
-          clang libclang-rt-14-dev)
+          clang libclang-rt-14-dev locales)
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tests/expressions/sonda_espressione.h"
+#include "tests/support/locale_italiano.h"
 
 using namespace prova_espr;
 
@@ -186,7 +187,7 @@ TEST_F(Espressioni, ScannerErrorsOfLongTextsKeepTheMessageAndTheCaret) {
 
 TEST_F(Espressioni, ScannerReadsNumbersAlikeUnderAnyLocale) {
     const std::string prima = std::setlocale(LC_ALL, nullptr);
-    if (std::setlocale(LC_ALL, "it_IT.UTF-8") == nullptr) GTEST_SKIP() << "no Italian locale installed";
+    ASSERT_TRUE(test_support::usa_locale_italiano()) << "no it_IT.UTF-8: run scripts/deps.sh";
     const Scansione s = scandisci("2.5*x");
     const std::string errore = errore_scansione("2,5");
     std::setlocale(LC_ALL, prima.c_str());

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "library/ESPRESS/Espressione.h"
@@ -61,6 +62,46 @@ TEST_F(Grafico, OneSamplePerColumnFromTheLeftEdgeAndTheCurveWhereTheyLand) {
     // Nothing of the curve far from the line y = x / 2.
     EXPECT_EQ(rossi(0, 0, 799, 98), 0);
     EXPECT_EQ(rossi(0, 500, 799, 599), 0);
+}
+
+// On the frame of a new 800 x 600 window (origin at pixel 399.5, 299.5, one
+// pixel per unit) the grid lines stand 100 pixels apart from the origin, the
+// axes on its row and column, 3 pixels wide, arrowed at the top and at the
+// right; the curve's sample of column c is x = -399.5 + c.
+TEST_F(Grafico, GridAxesAndCurveStandWhereTheFrameSaysInTheirOwnColours) {
+    const double cx = 399.5, cy = 299.5;
+    auto riga_curva = [&](int colonna) { return static_cast<int>(cy - (colonna - cx) / 2); };
+    const struct { int x, y, colore; const char* cosa; } pixel[] = {
+        {static_cast<int>(cx + 100), 50, packed(Verde), "grid column right of the origin"},
+        {static_cast<int>(cx + 300), 500, packed(Verde), "grid column right of the origin"},
+        {static_cast<int>(cx - 200), 450, packed(Verde), "grid column left of the origin"},
+        {200, static_cast<int>(cy - 200), packed(Verde), "grid row above the origin"},
+        {600, static_cast<int>(cy + 200), packed(Verde), "grid row below the origin"},
+        {static_cast<int>(cx), 100, packed(Blu), "y axis"},
+        {static_cast<int>(cx), 500, packed(Blu), "y axis"},
+        {100, static_cast<int>(cy), packed(Blu), "x axis"},
+        {700, static_cast<int>(cy), packed(Blu), "x axis"},
+        {static_cast<int>(cx) - 4, 4, packed(Blu), "y axis arrowhead"},
+        {static_cast<int>(cx) + 4, 4, packed(Blu), "y axis arrowhead"},
+        {450, 50, grigio, "between the lines"},
+        {static_cast<int>(cx) + 4, 100, grigio, "beside the y axis"},
+        {650, static_cast<int>(cy) + 4, grigio, "below the x axis"},
+        {50, riga_curva(50), packed(Rosso), "curve"},
+        {250, riga_curva(250), packed(Rosso), "curve"},
+        {600, riga_curva(600), packed(Rosso), "curve over a grid row"},
+        {750, riga_curva(750), packed(Rosso), "curve"},
+        {750, riga_curva(750) - 3, grigio, "above the curve"},
+    };
+    for (bool espressione : {false, true}) {
+        SCOPED_TRACE(espressione ? "x/2" : "mezzo");
+        t.ClearScreen(Trasparente);
+        if (espressione) disegna("x/2");
+        else disegna(mezzo);
+        for (const auto& p : pixel) {
+            SCOPED_TRACE(std::string(p.cosa) + " at " + std::to_string(p.x) + "," + std::to_string(p.y));
+            EXPECT_EQ(getpixel(p.x, p.y), p.colore);
+        }
+    }
 }
 
 TEST_F(Grafico, WhereTheFunctionIsNotANumberNothingIsJoined) {

@@ -12,6 +12,7 @@
 
 #include "library/velta7/ERRORE_interno.h"
 #include "tests/support/registro_pulito.h"
+#include "tests/support/locale_italiano.h"
 #include "tests/turtle/sonda.h"
 
 using namespace prova;
@@ -420,8 +421,7 @@ TEST_F(Interprete, HugeAndInfiniteParametersAreHarmless) {
 
 TEST_F(Interprete, NumbersReadTheSameInAnItalianLocale) {
     const std::string prima = std::setlocale(LC_ALL, nullptr);
-    if (std::setlocale(LC_ALL, "it_IT.UTF-8") == nullptr)
-        GTEST_SKIP() << "the locale it_IT.UTF-8 is not installed";
+    ASSERT_TRUE(test_support::usa_locale_italiano()) << "no it_IT.UTF-8: run scripts/deps.sh";
     const std::string errore = esegui("a 10.5");
     std::setlocale(LC_ALL, prima.c_str());
     EXPECT_EQ(errore, "");

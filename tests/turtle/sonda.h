@@ -34,6 +34,8 @@ struct SondaTarta {
     static int coloreA(const Sprite& s) { return s.coloreA; }
     static int coloreB(const Sprite& s) { return s.coloreB; }
     static int verso(const Sprite& s) { return s.verso; }
+    static int codaX(const Sprite& s) { return s.codaX; }
+    static int codaY(const Sprite& s) { return s.codaY; }
     static void posa(Sprite& s, int x, int y) {
         s.xSinistra = x;
         s.yAlto = y;
