@@ -14,7 +14,9 @@
 #include "platform/console/terminal.h"
 #include "platform/console/utf8_output.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <fcntl.h>
 #include <iostream>
 #include <string>
 #include <unistd.h>
@@ -38,6 +40,12 @@ FdInputBuffer* input_buffer = nullptr;
 bool reading_keys = false;
 // The scan code owed after an extended key's byte 0, or -1.
 int pending_scan_code = -1;
+// How many input bytes had been handed out when the last key read ended; a
+// count above it means std::cin's own reads took bytes since.
+unsigned long long taken_by_key_reads = 0;
+
+// Byte 4, which Ctrl+D gives at a raw key read from a terminal.
+constexpr int end_of_transmission = 4;
 
 void apply_terminal_mode()
 {
@@ -57,19 +65,29 @@ bool keys_from_terminal()
     return std::cin.rdbuf() == input_buffer && input_is_terminal();
 }
 
-// Marks a key read for the input buffer's mode switch.
+// Marks a key read for the input buffer's mode switch; one that may take
+// bytes also marks where it left the input.
 class KeyRead {
 public:
-    KeyRead()
+    explicit KeyRead(bool takes_bytes = true) : takes_bytes_(takes_bytes)
     {
         reading_keys = true;
         if (keys_from_terminal()) {
             set_terminal_raw(true);
         }
     }
-    ~KeyRead() { reading_keys = false; }
+    ~KeyRead()
+    {
+        reading_keys = false;
+        if (takes_bytes_) {
+            taken_by_key_reads = input_buffer->taken();
+        }
+    }
     KeyRead(const KeyRead&) = delete;
     KeyRead& operator=(const KeyRead&) = delete;
+
+private:
+    bool takes_bytes_;
 };
 
 // The next byte of std::cin's buffer, or -1 at the end; what the program
@@ -173,6 +191,11 @@ int read_terminal_key()
         if (c < 0) {
             return -1;
         }
+        if (c == end_of_transmission) {
+            // Ctrl+D ends the input here as it does at the start of a line read.
+            input_buffer->end_input();
+            return -1;
+        }
         if (c == 127 || c == 8) {
             return 8;
         }
@@ -214,6 +237,40 @@ int read_key()
     return c == 10 ? 13 : c;
 }
 
+// When std::cin's own reads stopped inside a line, right after a byte they
+// took (a number read from the console), the rest of that line belongs to
+// them: it is skipped through its line end. A read that took only blanks
+// before it stopped leaves the line as it is.
+void skip_rest_of_console_line()
+{
+    if (std::cin.rdbuf() != input_buffer || input_buffer->taken() == taken_by_key_reads) {
+        return;
+    }
+    const int last = input_buffer->last_taken();
+    if (last < 0 || last == '\n' || last == '\r' || last == ' ' || last == '\t') {
+        return;
+    }
+    for (int c = next_byte(); c >= 0 && c != '\n'; c = next_byte()) {
+    }
+}
+
+// Keeps the numbers of a closed standard output and error taken by a
+// descriptor that refuses writes, so that no file opened later gets them and
+// receives the program's output; writing then fails, as it should.
+void hold_closed_output_descriptors()
+{
+    for (const int fd : {STDOUT_FILENO, STDERR_FILENO}) {
+        if (::fcntl(fd, F_GETFD) >= 0 || errno != EBADF) {
+            continue;
+        }
+        const int held = ::open("/dev/null", O_RDONLY);
+        if (held >= 0 && held != fd) {
+            ::dup2(held, fd);
+            ::close(held);
+        }
+    }
+}
+
 // Puts the buffers on the standard streams before main.
 struct ConsoleInstaller {
     ConsoleInstaller() { install_console_encoding(); }
@@ -224,6 +281,7 @@ struct ConsoleInstaller {
 void install_console_encoding()
 {
     static const bool created = [] {
+        hold_closed_output_descriptors();
         // Never destroyed: the streams may be flushed by the last exit
         // handlers and by the library's own clean-up, after static destructors.
         output_buffer = new Utf8OutputBuffer(STDOUT_FILENO);
@@ -256,7 +314,7 @@ int console_kbhit()
     if (source != input_buffer) {
         return source->in_avail() != 0 ? 1 : 0;
     }
-    KeyRead key_read;
+    KeyRead key_check(false);
     return input_buffer->ready(0) ? 1 : 0;
 }
 
@@ -279,8 +337,18 @@ void end_of_input_exit()
 int console_read_byte()
 {
     KeyRead key_read;
+    skip_rest_of_console_line();
     const int c = next_byte();
+    if (c == end_of_transmission && keys_from_terminal()) {
+        input_buffer->end_input();
+        return -1;
+    }
     return c == 10 ? 13 : c;
+}
+
+void restore_terminal()
+{
+    restore_first_terminal_mode();
 }
 
 bool output_is_terminal()

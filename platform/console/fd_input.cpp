@@ -37,20 +37,21 @@ FdInputBuffer::int_type FdInputBuffer::underflow()
     }
     // Keep the last byte handed out in front, so that it can be put back
     // (std::cin.unget()) as with the standard buffers.
-    char* const start = buffer_.data() + putback_size;
+    char* const first = start();
+    handed_out_before_ += static_cast<unsigned long long>(gptr() - first);
     std::size_t kept = 0;
     if (gptr() > eback()) {
         buffer_[0] = gptr()[-1];
         kept = putback_size;
     }
     if (at_end_) {
-        setg(start - kept, start, start);
+        setg(first - kept, first, first);
         return traits_type::eof();
     }
     for (;;) {
         std::size_t got = 0;
         if (held_cr_) {
-            *start = '\r';
+            *first = '\r';
             got = 1;
             held_cr_ = false;
         }
@@ -59,27 +60,39 @@ FdInputBuffer::int_type FdInputBuffer::underflow()
         }
         ssize_t n;
         do {
-            n = ::read(fd_, start + got, buffer_.size() - putback_size - got);
+            n = ::read(fd_, first + got, buffer_.size() - putback_size - got);
         } while (n < 0 && errno == EINTR);
         if (n <= 0) {
             // An end of file (Ctrl-D on a terminal) or a read error ends the
             // input for good; a CR held back is still handed out.
             at_end_ = true;
             if (got == 0) {
-                setg(start - kept, start, start);
+                setg(first - kept, first, first);
                 return traits_type::eof();
             }
         } else {
             got += static_cast<std::size_t>(n);
             if (fold_crlf_) {
-                got = fold_line_ends(start, got);
+                got = fold_line_ends(first, got);
             }
         }
         if (got > 0) {
-            setg(start - kept, start, start + got);
+            setg(first - kept, first, first + got);
             return traits_type::to_int_type(*gptr());
         }
     }
+}
+
+void FdInputBuffer::end_input()
+{
+    at_end_ = true;
+    held_cr_ = false;
+    setg(eback(), gptr(), gptr());
+}
+
+int FdInputBuffer::last_taken() const
+{
+    return gptr() > eback() ? static_cast<unsigned char>(gptr()[-1]) : -1;
 }
 
 std::size_t FdInputBuffer::fold_line_ends(char* data, std::size_t n)

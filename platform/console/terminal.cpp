@@ -119,6 +119,12 @@ bool save_first_mode()
 
 }  // namespace
 
+void restore_first_terminal_mode()
+{
+    restore_first_mode();
+    raw_now = 0;
+}
+
 bool input_is_terminal()
 {
     static const bool terminal = ::isatty(STDIN_FILENO) == 1;

@@ -14,5 +14,8 @@ bool input_is_terminal();
 // terminal's first mode for line reads. Does nothing when standard input is
 // not a terminal or the mode is already the one asked for.
 void set_terminal_raw(bool raw);
+// The terminal's first mode again at once, if raw mode was ever set; safe in
+// a signal handler.
+void restore_first_terminal_mode();
 
 }  // namespace platform

@@ -17,6 +17,7 @@
 #include <string_view>
 
 #include "platform/console/console.h"
+#include "platform/console/exit_status.h"
 #include "programs/circuits/grafo_casuale.h"
 #include "programs/circuits/lettura_file.h"
 #include "programs/circuits/maglia.h"
@@ -139,9 +140,6 @@ int main(int argc, char* argv[]) {
   WaitENTER();
   const int esito = nomeFile.empty() ? CicloEsempi() : EsecuzioneSingola(nomeFile);
   // Results that could not be written (a full disk) are no success.
-  if (!std::cout.flush()) {
-    std::cerr << "ERRORE di scrittura: risultati incompleti" << std::endl;
-    return esito != 0 ? esito : kScritturaFallita;
-  }
+  if (!platform::console_output_written()) return esito != 0 ? esito : kScritturaFallita;
   return esito;
 }

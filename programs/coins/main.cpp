@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "platform/console/console.h"
+#include "platform/console/exit_status.h"
 #include "programs/coins/listing.h"
 
 namespace {
@@ -38,9 +39,5 @@ int main() {
   coins::stampaCombinazioni(std::cout, cifra);
   platform::console_pause();
   // Results that could not be written (a full disk) are no success.
-  if (!std::cout.flush()) {
-    std::cerr << "ERRORE di scrittura: risultati incompleti" << std::endl;
-    return 1;
-  }
-  return 0;
+  return platform::console_output_written() ? 0 : 1;
 }

@@ -6,6 +6,8 @@
 //   key_number "ready" after console_kbhit, one key, then std::cin >> n, "n <n>"
 //   kbhit      "kbhit <answer>", then one key if the answer was 1
 //   read       console_read_byte until the end, then "end"
+//   counts     std::cin >> n until a 0 or a failed read, "n <n>" each, then
+//              as read
 //   pause      console_pause, "after", then keys
 //   print      code page 437 text on std::cout and std::cerr
 //   terminal   "terminal <answer>" of output_is_terminal
@@ -104,7 +106,11 @@ int main(int argc, char** argv)
         if (answer) {
             report_key();
         }
-    } else if (mode == "read") {
+    } else if (mode == "read" || mode == "counts") {
+        for (int n = 1; mode == "counts" && n != 0 && std::cin >> n;) {
+            std::cout << "n " << n << '\n';
+        }
+        std::cin.clear();
         for (int b; (b = platform::console_read_byte()) >= 0;) {
             std::cout << "byte " << b << '\n';
         }

@@ -58,6 +58,18 @@ INSTANTIATE_TEST_SUITE_P(
                  "n 42\nkey 13\nkey 120\nexit handler ran\n", end_notice},
         PipeCase{"raw_bytes_until_the_end", {"read"}, "a\nb\x8a",
                  "byte 97\nbyte 13\nbyte 98\nbyte 138\nend\nexit handler ran\n", ""},
+        // The rest of a line that std::cin's reads took a number from is
+        // theirs: the raw reads start at the next line. A failed read that
+        // took only blanks leaves the line as it is.
+        PipeCase{"rest_of_a_number_line_is_skipped", {"counts"}, "2 2 0\n5\n",
+                 "n 2\nn 2\nn 0\nbyte 53\nbyte 13\nend\nexit handler ran\n", ""},
+        PipeCase{"rest_of_a_number_line_with_more_is_skipped", {"counts"}, "2 0 5\t\n7\n",
+                 "n 2\nn 0\nbyte 55\nbyte 13\nend\nexit handler ran\n", ""},
+        PipeCase{"number_line_without_end", {"counts"}, "2 0", "n 2\nn 0\nend\nexit handler ran\n", ""},
+        PipeCase{"failed_number_after_a_blank_stays", {"counts"}, "2 x\n7\n",
+                 "n 2\nbyte 120\nbyte 13\nbyte 55\nbyte 13\nend\nexit handler ran\n", ""},
+        PipeCase{"failed_number_at_the_start_stays", {"counts"}, "x\n",
+                 "byte 120\nbyte 13\nend\nexit handler ran\n", ""},
         PipeCase{"pause_takes_one_key", {"pause"}, "xy",
                  "Premere un tasto per continuare . . . \nafter\nkey 121\nexit handler ran\n", end_notice},
         // At the end of input the pause returns without ending the run.

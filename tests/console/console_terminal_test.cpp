@@ -168,4 +168,34 @@ TEST(ConsoleTerminal, ALineReadAfterAKeyReadGetsTheLineModeBack)
     EXPECT_EQ(child.read_until("n 42\r\n"), "42\r\nn 42\r\n");
 }
 
+// Ctrl+D at a raw read ends the input as it does at the start of a line
+// read; the input then stays ended, so no later read waits.
+TEST(ConsoleTerminal, CtrlDAtARawReadIsTheEndOfInput)
+{
+    struct EndCase {
+        const char* name;
+        std::vector<std::string> args;
+        std::string typed;
+        std::string expected;  // everything after the raw mode was set
+    };
+    const std::string end_of_run = "fine dell'input: uscita\r\nexit handler ran\r\n";
+    const EndCase cases[] = {
+        {"key read", {"keys"}, "a\x04", "kbhit 0\r\nready\r\nkey 97\r\n" + end_of_run},
+        {"headless window read", {"read"}, "a\x04", "byte 97\r\nend\r\nexit handler ran\r\n"},
+        {"pause, then a key read", {"pause"}, "\x04",
+         "Premere un tasto per continuare . . . \r\nafter\r\n" + end_of_run},
+    };
+    for (const EndCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TerminalChild child(c.args);
+        child.wait_for_raw_mode();
+        child.type(c.typed);
+        EXPECT_EQ(child.read_until("exit handler ran\r\n"), c.expected);
+        const int status = child.wait();
+        ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+        EXPECT_TRUE(is_line_mode(child.mode())) << "terminal left raw after the end";
+    }
+}
+
 }  // namespace
