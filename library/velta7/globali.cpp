@@ -5,9 +5,11 @@
 // static initialiser can see it unset, whatever the link order. The dynamic
 // start-up runs in this order: the standard streams' initialiser, then GERR,
 // whose constructor registers the end-of-run report, checks for library
-// objects already alive and seeds rand.
+// objects already alive and seeds rand, then the handler of failed
+// allocations, which reports them through GERR.
 #include "library/velta7/ERRORE.h"
 #include "library/velta7/colori.h"
+#include "library/velta7/memoria.h"
 
 // First in this file's start-up: the standard streams' initialiser, so that
 // GERR can already write (the error box and the report go through them).
@@ -29,6 +31,10 @@ const char* const MsgW_Copia =
 // ---- Start-up: the register, then the named colours ---------------------------
 
 ERRORE GERR;
+
+namespace {
+const bool memoria_sorvegliata = velta7::sorveglia_memoria();
+}  // namespace
 
 ColoreRGB Trasparente(-1, -1, -1);
 ColoreRGB Nero(0, 0, 0);

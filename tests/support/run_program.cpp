@@ -72,4 +72,10 @@ RunResult run_program(const std::string& program, const std::vector<std::string>
     return result;
 }
 
+RunResult run_program_after(const std::string& setup, const std::string& program, const std::string& input,
+                            const std::vector<std::pair<std::string, std::string>>& env) {
+    // The program's path comes in as $0, so it is never parsed as shell text.
+    return run_program("/bin/sh", {"-c", setup + "\nexec \"$0\"", program}, input, env);
+}
+
 }  // namespace test_support

@@ -18,4 +18,10 @@ struct RunResult {
 RunResult run_program(const std::string& program, const std::vector<std::string>& args, const std::string& input,
                       const std::vector<std::pair<std::string, std::string>>& env = {});
 
+// The same, with the POSIX shell's `setup` in force: limits (`ulimit -v
+// 32000`), ignored signals (`trap '' XFSZ`) and redirections of the
+// program's own (`exec >/dev/full`) apply to it alone.
+RunResult run_program_after(const std::string& setup, const std::string& program, const std::string& input,
+                            const std::vector<std::pair<std::string, std::string>>& env = {});
+
 }  // namespace test_support
