@@ -125,6 +125,9 @@ void confronta(const Image& foto, const Image& atteso, const std::vector<bool>& 
                           << ") in the box x 0.." << x1 << ", y " << y0 << ".." << y1;
 }
 
+void confronta_risultato(Pagina& pagina, const Image& foto, const std::string& voce,
+                         const std::vector<Scritta>& risultato, bool figura);
+
 void verifica(Pagina& pagina, const Caso& c, int numero) {
     SCOPED_TRACE(c.tasti);
     const esercizi_e2e::Cartella cartella("counts-" + std::to_string(numero));
@@ -135,15 +138,21 @@ void verifica(Pagina& pagina, const Caso& c, int numero) {
     EXPECT_EQ(r.err.find("ERRORI E WARNING"), std::string::npos) << r.err;
     EXPECT_EQ(r.out, c.console);
 
-    const Image foto = cartella.foto(1);
     if (c.risultato.empty()) return;
+    confronta_risultato(pagina, cartella.foto(1), voce(c.tasti), c.risultato, c.figura);
+}
+
+// Whether `foto` shows `risultato` as written after the sub-menu's read of
+// `voce`; `figura`: the exercise's figure stays shown where the result ends.
+void confronta_risultato(Pagina& pagina, const Image& foto, const std::string& voce,
+                         const std::vector<Scritta>& risultato, bool figura) {
     ASSERT_EQ(foto.width, larghezza);
     ASSERT_EQ(foto.height, altezza);
     std::vector<bool> maschera(foto.pixels.size(), false);
-    pagina.come_il_menu(voce(c.tasti));
+    pagina.come_il_menu(voce);
     pagina.figura(maschera);
-    const Image atteso = pagina.scrivi(c.risultato);
-    if (c.figura) {
+    const Image atteso = pagina.scrivi(risultato);
+    if (figura) {
         // The figure stays shown: its pixels are not the page's.
         const std::vector<std::size_t> coperti = pagina.figura(maschera);
         std::size_t diversi = 0;
@@ -265,3 +274,21 @@ TEST(CountsEndToEnd, CombinatoricsItemsWriteTheirCount) {
          {{-320, 190, {"Il numero di permutazioni circolari con -2147483648 elementi \x8a 0"}}}, true},
     });
 }
+
+namespace {
+
+// The counts' line, its line end included, is the console's: the next line
+// is the main menu's, so item 7 runs after item 6 and shows its result.
+TEST(CountsEndToEnd, TheLineOfTheCountsBelongsToTheConsole) {
+    const esercizi_e2e::Cartella cartella("counts-line");
+    const test_support::RunResult r = esegui("5\n6\n4\n2 2 0\n5\n7\n4\n", cartella.str());
+    EXPECT_EQ(r.exit_code, 0) << r.err;
+    EXPECT_EQ(testi_box(r.err), (std::vector<std::string>{"", ""})) << r.err;
+    EXPECT_EQ(r.out, "Le permutazioni con ripetizioni di 4 elementi sono uguali a 6");
+    EXPECT_NE(r.err.find("fine dell'input: uscita"), std::string::npos) << "the credits ran: " << r.err;
+    Pagina pagina;
+    confronta_risultato(pagina, cartella.foto(2), "7",
+                        {{-320, 190, {"Il numero di permutazioni circolari con 4 elementi \x8a 6"}}}, true);
+}
+
+}  // namespace

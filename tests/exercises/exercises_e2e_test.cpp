@@ -140,4 +140,36 @@ TEST(ExercisesEndToEnd, WindowsLineEndsAreOneEnterEach) {
     EXPECT_EQ(crlf.err, lf.err);
 }
 
+// Console results that cannot be written end the run with the message and
+// status 1, whether it ends at the credits or at the end of input; a run
+// that wrote no console results has lost nothing.
+TEST(ExercisesEndToEnd, ConsoleResultsThatCannotBeWrittenFailTheRun) {
+    struct Caso {
+        const char* uscita;  // where standard output goes
+        const char* tasti;
+        int stato;
+    };
+    const std::string messaggio = "ERRORE di scrittura: risultati incompleti\n";
+    const Caso casi[] = {
+        {"exec >/dev/full", "5\n6\n4\n2\n0\n0\n", 1},
+        {"exec >&-", "5\n6\n4\n2\n0\n0\n", 1},
+        {"exec >/dev/full", "5\n6\n4\n2\n0\n", 1},
+        {"exec >&-", "1\n11\n3\n", 1},
+        {"exec >/dev/full", "0\n", 0},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::string(c.uscita) + " on " + c.tasti);
+        const RunResult r = test_support::run_program_after(c.uscita, EXERCISES_PROGRAM, c.tasti, {{"VELTA_HEADLESS", "1"}});
+        EXPECT_EQ(r.exit_code, c.stato) << r.err;
+        EXPECT_EQ(r.err.find("ERRORI E WARNING"), std::string::npos) << r.err;
+        if (c.stato == 0) {
+            EXPECT_EQ(r.err.find(messaggio), std::string::npos) << r.err;
+            continue;
+        }
+        ASSERT_GE(r.err.size(), messaggio.size()) << r.err;
+        EXPECT_EQ(r.err.substr(r.err.size() - messaggio.size()), messaggio) << r.err;
+        EXPECT_EQ(conta(r.err, messaggio), 1u) << r.err;
+    }
+}
+
 }  // namespace
