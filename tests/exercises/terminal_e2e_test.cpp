@@ -4,6 +4,7 @@
 
 #include <sys/wait.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <string>
 
@@ -19,7 +20,10 @@ TEST(ExercisesTerminal, CtrlDAtTheMainMenuEndsTheRun) {
         child.wait_for_raw_mode();
         child.type(tasti);
         const std::string uscita = child.read_until("fine dell'input: uscita\r\n");
-        EXPECT_NE(uscita.find("fine dell'input: uscita"), std::string::npos) << uscita;
+        if (uscita.find("fine dell'input: uscita") == std::string::npos) {
+            ADD_FAILURE() << "the run did not end: " << uscita;
+            child.send_signal(SIGKILL);
+        }
         const int status = child.wait();
         ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
         EXPECT_EQ(WEXITSTATUS(status), 0);
