@@ -54,8 +54,10 @@ std::vector<unsigned char> encode_png(const Bitmap& bitmap, std::string& error) 
     std::vector<unsigned char> png;
     if (png_image_write_to_memory(&image, nullptr, &size, 0, rgb.data(), 0, nullptr) != 0) {
         png.resize(size);
-        if (png_image_write_to_memory(&image, png.data(), &size, 0, rgb.data(), 0, nullptr) == 0) png.clear();
-        png.resize(size);
+        if (png_image_write_to_memory(&image, png.data(), &size, 0, rgb.data(), 0, nullptr) != 0)
+            png.resize(size);
+        else
+            png.clear();
     }
     if (png.empty()) error = image.message;
     png_image_free(&image);
