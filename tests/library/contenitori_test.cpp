@@ -6,6 +6,7 @@
 #include <csignal>
 #include <climits>
 #include <functional>
+#include <new>
 #include <sstream>
 
 #include "library/velta7.h"
@@ -467,6 +468,23 @@ TEST_F(MemoriaContenitoriMorte, VectorOfMinusOneCellsEndsWithTheErrorBoxAndRepor
             v.Dimensione(static_cast<unsigned>(-1));
         },
         ExitedWithCode(1), ContieneInOrdine(uscita_errore(voce_errore(1, memoria_cella_int))));
+}
+
+// The handler of failed allocations installed at start-up: a failure while
+// a container's array is being made names the container's request; any other
+// failure gives the library's general memory error.
+TEST_F(MemoriaContenitoriMorte, AFailedAllocationIsTheLibrarysMemoryError) {
+    ASSERT_NE(std::get_new_handler(), nullptr);
+    EXPECT_EXIT(
+        {
+            const velta7::RichiestaContenitore richiesta(7, 4);
+            std::get_new_handler()();
+        },
+        ExitedWithCode(1),
+        ContieneInOrdine(uscita_errore(voce_errore(1, "E Memoria insufficiente: il contenitore chiede 7 elementi di 4 byte"))));
+    EXPECT_EXIT(std::get_new_handler()(), ExitedWithCode(1),
+                ContieneInOrdine(uscita_errore(voce_errore(
+                    1, "E Memoria insufficiente: il programma ha chiesto piu` memoria di quella disponibile"))));
 }
 
 #if !defined(__SANITIZE_ADDRESS__)
