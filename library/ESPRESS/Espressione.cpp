@@ -131,7 +131,7 @@ Espressione::Nodo* Espressione::FaiAlberoTermine(char*& p) {
 Espressione::Nodo* Espressione::FaiAlberoFattore(char*& p) {
     if (*p == '\0') Errore("atteso Fattore (Costante o Variabile o Espressione)");
     const Livello livello(annidamento);
-    if (annidamento > profonditaMassima) Errore(msgAnnidata);
+    if (annidamento > annidamentoMassimo) Errore(msgAnnidata);
 
     const char t = *p;
     auto foglia = [&](char c) {

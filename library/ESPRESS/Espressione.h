@@ -6,9 +6,15 @@
 // token string; a sign or a function has no left child) plus its own table
 // of constants. Built from text it is parsed and simplified; it evaluates at
 // a point without allocating, derives, and prints in infix form.
-// Trees deeper than profonditaMassima levels are refused while parsing, and
-// derivatives deeper than profonditaMassimaDerivata, so that the recursive
-// walks stay within the stack.
+// The recursive walks (parse, evaluate, simplify, derive, print, copy,
+// compare, destroy) stay within the stack through two bounds, refused with
+// "Espressione troppo annidata": annidamentoMassimo nested parentheses, signs
+// and function applications in a text, and profonditaMassima levels in a
+// tree, parsed or derived. Each is set so that the deepest work it admits
+// takes at most half of the default 8 MB stack in the sanitizer build
+// (measured per level there: about 980 bytes for a nesting of the parser,
+// at most about 210 bytes for a level of any walk of a tree), and a sum of
+// 10,000 terms is within them.
 #pragma once
 
 #include <iosfwd>
@@ -21,8 +27,8 @@ class Tartaruga;
 class Espressione : public AlberoBin0 {
 public:
     static constexpr int maxValori = 128;
-    static constexpr int profonditaMassima = 1000;
-    static constexpr int profonditaMassimaDerivata = 2 * profonditaMassima;
+    static constexpr int annidamentoMassimo = 3000;
+    static constexpr int profonditaMassima = 12000;
 
     // ---- Construction (every error ends the run) ----
     // Empty: no tree, no constants; evaluates to 0.
@@ -83,10 +89,18 @@ protected:
 private:
     // A leaf holding `v` in a new table entry (an error past 128 entries).
     Nodo* NuovaCostante(double v);
-    // Parses one level deeper; refuses past profonditaMassima.
-    void Scendi();
-    // Levels of a subtree (0 for none).
+    // Levels of a subtree (0 for none), without recursion.
     int Profondita(Nodo* n) const;
+    // The derivative's rules, one frame each (DerivaR dispatches).
+    [[gnu::noinline]] Nodo* DerivaFunzione(Nodo* n);
+    [[gnu::noinline]] Nodo* DerivaSomma(Nodo* n);
+    [[gnu::noinline]] Nodo* DerivaProdotto(Nodo* n);
+    [[gnu::noinline]] Nodo* DerivaQuoziente(Nodo* n);
+    // A node's own symbol in the infix form, in a frame of its own so that
+    // the recursion of VisitaSimmRic carries none of the stream's locals.
+    [[gnu::noinline]] void ScriviSimbolo(Nodo* n, std::ostream& os);
+    // A node `c` over the subtrees the two Custodi hold, which hand them over.
+    static Nodo* Unisci(char c, Custode& s, Custode& d);
     // Whether a subtree contains x.
     bool ConX(Nodo* n) const { return PresenteInfoR('X', n) != 0; }
     // Replaces `n` by its child `figlio` (which it detaches), releasing the rest.

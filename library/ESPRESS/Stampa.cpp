@@ -42,15 +42,8 @@ bool UnFattore(const AlberoBin0::Nodo* n) {
 
 }  // namespace
 
-std::ostream& Espressione::VisitaSimmRic(Nodo* n, std::ostream& os, int parentesi) {
-    if (n == nullptr) return os;
-    if (parentesi != 0) os << '(';
-
+void Espressione::ScriviSimbolo(Nodo* n, std::ostream& os) {
     const char c = n->info;
-    const bool moltiplicativo = c == '*' || c == '/';
-    if (n->sx != nullptr)
-        VisitaSimmRic(n->sx, os, (moltiplicativo || c == '^') && !Foglia(n->sx) && !IsFunction(n->sx));
-
     if (ASF_Espr::IsCodiceCostante(c)) {
         const double v = valori[ASF_Espr::IndiceCostante(c)];
         if (v < 0) os << '(' << v << ')';
@@ -60,6 +53,18 @@ std::ostream& Espressione::VisitaSimmRic(Nodo* n, std::ostream& os, int parentes
     } else {
         os << c;
     }
+}
+
+std::ostream& Espressione::VisitaSimmRic(Nodo* n, std::ostream& os, int parentesi) {
+    if (n == nullptr) return os;
+    if (parentesi != 0) os << '(';
+
+    const char c = n->info;
+    const bool moltiplicativo = c == '*' || c == '/';
+    if (n->sx != nullptr)
+        VisitaSimmRic(n->sx, os, (moltiplicativo || c == '^') && !Foglia(n->sx) && !IsFunction(n->sx));
+
+    ScriviSimbolo(n, os);
 
     bool destraTraParentesi = false;
     if (IsFunction(n)) destraTraParentesi = true;

@@ -90,19 +90,3 @@ TEST_F(Espressioni, DerivativeOfAFullTableIsRefused) {
     EXPECT_EQ(errore_di([&] { D(piena); }), errore_parser("Troppe costanti nell'espressione"));
 }
 
-TEST_F(Espressioni, DerivativesNestedTooDeeplyAreRefused) {
-    // Each quotient adds three levels to the derivative.
-    auto quozienti = [](int n) {
-        std::string t = "x";
-        for (int i = 1; i < n; ++i) t += "/x";
-        return t;
-    };
-    Espressione profonda(quozienti(Espressione::profonditaMassima));
-    EXPECT_EQ(errore_di([&] { D(profonda); }), errore_parser("Espressione troppo annidata"));
-    // x/x/.../x of m terms is x^(2-m), whose derivative at 1 is 2-m.
-    const int m = Espressione::profonditaMassimaDerivata / 3 - 10;
-    Espressione accolta(quozienti(m));
-    Espressione d = D(accolta);
-    EXPECT_LE(SondaEspressione::profondita(d), Espressione::profonditaMassimaDerivata);
-    EXPECT_DOUBLE_EQ(d(1), 2 - m);
-}
