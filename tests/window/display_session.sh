@@ -106,9 +106,10 @@ start_window_manager() {
 }
 
 # Starts the command given as the program under watch, its standard output
-# and error in $work/out and $work/err.
+# and error in $work/out and $work/err; its standard input is empty, so a
+# console read nobody meant ends the run at once instead of waiting.
 start_program() {
-    "$@" >"$work/out" 2>"$work/err" &
+    "$@" </dev/null >"$work/out" 2>"$work/err" &
     program_pid=$!
 }
 
