@@ -181,6 +181,7 @@ void initwindow(int width, int height) {
     desc.width = width;
     desc.height = height;
     desc.proc = wcApp.proc;
+    desc.class_name = wcApp.name;
     platform::Window* window = platform::create_window(desc);
     if (!window) {
         gdi_error_code = platform::last_error();

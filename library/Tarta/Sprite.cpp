@@ -166,6 +166,12 @@ void Sprite::GetImage_g(int x, int y) { GR_getblock(x, y, 16, 16, &sfondo[0][0])
 
 void Sprite::PutImage_g(int x, int y) { GR_putblock(x, y, 16, 16, &sfondo[0][0]); }
 
+int Sprite::ColorePixel(const unsigned int* mappa, int riga, int colonna, int coloreA, int coloreB) {
+    const unsigned bit = 1u << (15 - colonna);
+    const bool e = mappa[riga] & bit, o = mappa[16 + riga] & bit;
+    return e && !o ? GR_keep_pixel : !e && !o ? colore_contorno : !e ? coloreA : coloreB;
+}
+
 // The figure formed in Cur and its ring; the AND-only pixels are left as
 // they are. Cur holds the map of v whenever this is called, and the colours
 // never change, so each direction is decoded once.
@@ -174,11 +180,7 @@ const int* Sprite::figura_di(int v) {
     int (&f)[16][16] = figura[k];
     if (!decodificata[k]) {
         for (int r = 0; r < 16; ++r) {
-            for (int c = 0; c < 16; ++c) {
-                const unsigned bit = 1u << (15 - c);
-                const bool e = Cur[r] & bit, o = Cur[16 + r] & bit;
-                f[r][c] = e && !o ? GR_keep_pixel : !e && !o ? colore_contorno : !e ? coloreA : coloreB;
-            }
+            for (int c = 0; c < 16; ++c) f[r][c] = ColorePixel(Cur, r, c, coloreA, coloreB);
             if (anello && anello_colonne[r][0] >= 0) {
                 f[r][anello_colonne[r][0]] = colore_anello;
                 f[r][anello_colonne[r][1]] = colore_anello;

@@ -42,6 +42,9 @@ public:
     static void AltoBasso(const unsigned int* da, unsigned int* a);
     static void DestraSinistra(const unsigned int* da, unsigned int* a);
     static void Copia(const unsigned int* da, unsigned int* a);
+    // The colour of pixel (riga, colonna) of `mappa` in a figure of colours A
+    // and B: the outline colour, A, B, or GR_keep_pixel where the background shows.
+    static int ColorePixel(const unsigned int* mappa, int riga, int colonna, int coloreA, int coloreB);
 
     // ---- Save-under ----
     // Puts the saved 16 x 16 background back at (x, y).

@@ -71,6 +71,9 @@ struct WindowDesc {
     // The window this one belongs to (a box over the graphics window), or
     // nullptr: kept above it, and it gets the keyboard back when this one goes.
     Window* owner = nullptr;
+    // The window's class as the desktop sees it (on X, the class in
+    // WM_CLASS beside the program's name); empty: the backend's own.
+    std::string class_name;
 };
 
 // ---- Life cycle ------------------------------------------------------------
@@ -140,6 +143,12 @@ Point client_size(const Window* window);
 Point window_position(const Window* window);
 // The screen size (headless: 1920 x 1080).
 Point screen_size();
+
+// ---- The program's icon ------------------------------------------------------
+// Gives the program an icon that every window opened afterwards carries (the
+// desktop shows it with the window): `image`, where the pixels of colour
+// `transparent` show nothing. The headless backend keeps it unused.
+void set_program_icon(const Bitmap& image, Color transparent);
 
 // ---- Snapshots -------------------------------------------------------------
 // When VELTA_SNAPSHOTS names a folder: saves the client area of every live

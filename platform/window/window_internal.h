@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,7 +33,14 @@ public:
     bool shown = false;
     bool destroying = false;
     Window* owner = nullptr;  // forgotten when the owner is destroyed
+    std::string class_name;   // empty: the backend's own
     std::unique_ptr<NativeWindow> native;
+};
+
+// The program's icon (set_program_icon).
+struct ProgramIcon {
+    Bitmap image;
+    Color transparent = 0;
 };
 
 struct Timer {
@@ -55,6 +63,7 @@ struct WindowSystem {
     std::deque<Message> queue;
     std::vector<Timer> timers;         // in the order they were set
     std::vector<LaterInput> later_input; // by due time
+    std::optional<ProgramIcon> icon;   // for the windows opened next
 };
 
 // The shared state; the backend is not chosen yet.

@@ -49,6 +49,7 @@ Window* create_window(const WindowDesc& desc) {
     window->position = {desc.x, desc.y};
     window->proc = desc.proc != nullptr ? desc.proc : default_window_proc;
     if (window_alive(desc.owner)) window->owner = desc.owner;
+    window->class_name = desc.class_name;
     window->client = Bitmap(desc.width, desc.height, 0);
     window->surface.select_bitmap(&window->client);
     if (!chosen.open_window(*window)) return nullptr;
@@ -124,5 +125,7 @@ Point client_size(const Window* window) { return {window->client.width(), window
 Point window_position(const Window* window) { return backend().window_position(*window); }
 
 Point screen_size() { return backend().screen_size(); }
+
+void set_program_icon(const Bitmap& image, Color transparent) { window_system().icon = ProgramIcon{image, transparent}; }
 
 }  // namespace platform

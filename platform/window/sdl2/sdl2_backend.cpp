@@ -81,6 +81,8 @@ public:
         if (window.owner != nullptr && window.owner->native)  // before it shows, for the window manager
             SDL_SetWindowModalFor(side->window, sdl_side(*window.owner).window);
         if (x11_ == nullptr) x11_ = x11_display_of(side->window);  // one connection for every window
+        if (x11_ != nullptr && !window.class_name.empty()) x11_set_class(x11_, side->window, window.class_name.c_str());
+        if (window_system().icon) set_icon(side->window, *window_system().icon);
         windows_[SDL_GetWindowID(side->window)] = &window;
         window.native = std::move(side);
         return true;
@@ -155,6 +157,22 @@ public:
     }
 
 private:
+    // The icon as SDL takes it: 32-bit pixels with alpha, none where transparent.
+    static void set_icon(SDL_Window* window, const ProgramIcon& icon) {
+        const Bitmap& image = icon.image;
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, image.width(), image.height(), 32, SDL_PIXELFORMAT_ABGR8888);
+        if (surface == nullptr) return;
+        for (int y = 0; y < image.height(); ++y) {
+            auto* row = reinterpret_cast<std::uint32_t*>(static_cast<unsigned char*>(surface->pixels) + y * surface->pitch);
+            for (int x = 0; x < image.width(); ++x) {
+                const Color colour = image.pixel(x, y);
+                row[x] = colour == icon.transparent ? 0 : (colour & 0xFFFFFFu) | 0xFF000000u;
+            }
+        }
+        SDL_SetWindowIcon(window, surface);
+        SDL_FreeSurface(surface);
+    }
+
     // Raising asks a window manager for the focus; the X focus is set too for
     // when there is none. A minimised or hidden window is left as it is.
     void give_keyboard(SDL_Window* window) {

@@ -7,7 +7,10 @@
 
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <poll.h>
+
+#include <string>
 
 namespace platform::sdl2_backend {
 
@@ -32,6 +35,24 @@ void x11_wait(XDisplay* display, int timeout_ms) {
     if (XEventsQueued(display, QueuedAlready) > 0) return;
     pollfd connection{ConnectionNumber(display), POLLIN, 0};
     ::poll(&connection, 1, timeout_ms < 0 ? -1 : timeout_ms);
+}
+
+void x11_set_class(XDisplay* display, SDL_Window* window, const char* class_name) {
+    SDL_SysWMinfo info;
+    if (!window_info(window, info)) return;
+    XClassHint* hint = XAllocClassHint();
+    if (hint == nullptr) return;
+    std::string name;
+    XClassHint old{};
+    if (XGetClassHint(display, info.info.x11.window, &old) != 0) {
+        if (old.res_name != nullptr) name = old.res_name;
+        XFree(old.res_name);
+        XFree(old.res_class);
+    }
+    hint->res_name = const_cast<char*>(name.c_str());
+    hint->res_class = const_cast<char*>(class_name);
+    XSetClassHint(display, info.info.x11.window, hint);
+    XFree(hint);
 }
 
 void x11_give_keyboard(XDisplay* display, SDL_Window* window) {

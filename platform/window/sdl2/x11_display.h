@@ -23,6 +23,9 @@ XDisplay* x11_display_of(SDL_Window* window);
 // something or `timeout_ms` has passed (negative: no limit). A signal may end
 // the sleep early.
 void x11_wait(XDisplay* display, int timeout_ms);
+// Names the class of `window` in its WM_CLASS, beside the program's name
+// that SDL gives it; for a window not yet shown, where the desktop reads it.
+void x11_set_class(XDisplay* display, SDL_Window* window, const char* class_name);
 // Gives `window` the keyboard, also with no window manager to do it. Does
 // nothing, without an X error, when the window cannot take it now (not viewable).
 void x11_give_keyboard(XDisplay* display, SDL_Window* window);

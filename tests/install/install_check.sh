@@ -1,0 +1,30 @@
+#!/bin/sh
+# `cmake --install` into a fresh prefix: the four programs, the turtle icon
+# (a 48 x 48 PNG) and the desktop entries of `shell` and `coins`, each naming
+# its installed program and the icon, `coins` in a terminal.
+# Usage: install_check.sh <cmake> <build dir>
+cmake="$1"
+build="$2"
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+"$cmake" --install "$build" --prefix "$prefix" >"$prefix.log" 2>&1 || { cat "$prefix.log"; rm -f "$prefix.log"; exit 1; }
+rm -f "$prefix.log"
+fail() { echo "$1"; exit 1; }
+for program in exercises shell circuits coins; do
+    [ -x "$prefix/bin/$program" ] || fail "$program is not installed in bin"
+done
+icon="$prefix/share/icons/hicolor/48x48/apps/velta-turtle.png"
+[ -f "$icon" ] || fail "the icon is not installed"
+# PNG signature, then the IHDR chunk: width 48, height 48.
+[ "$(od -An -tx1 -N24 "$icon" | tr -d ' \n')" = "89504e470d0a1a0a0000000d494844520000003000000030" ] ||
+    fail "the icon is not a 48 x 48 PNG"
+entry() {
+    file="$prefix/share/applications/velta-$1.desktop"
+    [ -f "$file" ] || fail "no desktop entry for $1"
+    grep -qx "Exec=$prefix/bin/$1" "$file" || fail "the entry of $1 does not run the installed program"
+    grep -qx "Icon=velta-turtle" "$file" || fail "the entry of $1 does not carry the icon"
+    grep -qx "Terminal=$2" "$file" || fail "the entry of $1 is not Terminal=$2"
+}
+entry shell false
+entry coins true
+echo "install passed"
