@@ -214,13 +214,14 @@ bool cut_to_box(double px, double py, double dx, double dy, double x0, double y0
     return side(-dx, px - x0) && side(dx, x1 - px) && side(-dy, py - y0) && side(dy, y1 - py);
 }
 
-// The points within distance r of the segment a-b, row by row; what does not
-// depend on the row is worked out once.
+// The points within distance r of the segment a-b and at most `reach` past
+// either end along it, row by row; what does not depend on the row is worked
+// out once.
 class Band {
 public:
-    Band(double ax, double ay, double bx, double by, double r)
-        : ax_(ax), ay_(ay), bx_(bx), by_(by), r_(r), dx_(bx - ax), dy_(by - ay), len2_(dx_ * dx_ + dy_ * dy_),
-          len_(std::sqrt(len2_)) {}
+    Band(double ax, double ay, double bx, double by, double r, double reach)
+        : ax_(ax), ay_(ay), bx_(bx), by_(by), r_(r), reach_(reach), dx_(bx - ax), dy_(by - ay),
+          len2_(dx_ * dx_ + dy_ * dy_), len_(std::sqrt(len2_)) {}
 
     // Whether the segment is vertical (its rows then differ only at the ends).
     bool vertical() const { return dx_ == 0 && dy_ != 0; }
@@ -245,8 +246,7 @@ public:
         disc(bx_, by_);
         if (len2_ == 0) return out;
         const double e = y - ay_;
-        // u = x - ax within the segment's span: 0 <= u dx + e dy <= len2,
-        // and within r of its line: |u dy - e dx| <= r len.
+        // With u = x - ax: u k between p and q, narrowing [lo, hi].
         double lo = -std::numeric_limits<double>::infinity();
         double hi = std::numeric_limits<double>::infinity();
         auto within = [&](double k, double p, double q) {  // p <= u k <= q
@@ -258,20 +258,32 @@ public:
             hi = std::min(hi, u1);
             return lo <= hi;
         };
+        // Within the segment's span, 0 <= u dx + e dy <= len2, and within r
+        // of its line, |u dy - e dx| <= r len.
         if (within(dx_, -e * dy_, len2_ - e * dy_) && within(dy_, e * dx_ - r_ * len_, e * dx_ + r_ * len_))
             out.add(ax_ + lo, ax_ + hi);
-        return out;
+        // Cut to the reach past the ends: -reach len <= u dx + e dy <= len2 + reach len.
+        lo = out.lo - ax_;
+        hi = out.hi - ax_;
+        if (!within(dx_, -reach_ * len_ - e * dy_, len2_ + reach_ * len_ - e * dy_)) return {};
+        return {ax_ + lo, ax_ + hi};
     }
 
 private:
-    double ax_, ay_, bx_, by_, r_;
+    double ax_, ay_, bx_, by_, r_, reach_;
     double dx_, dy_, len2_, len_;
 };
 
 }  // namespace
 
+// A pen of width w covers the pixels within w / 2 of the segment, and reaches
+// past its ends, along it, as many whole pixels as it reaches to either side
+// of its middle pixel across a straight line (w / 2 rounded down): a 3-pixel
+// pen stepped diagonally does not cover the corner pixel straight ahead of
+// its end, 1.41 pixels away, which lies as far as the next step's start.
 void Stroke::wide(DevicePoint a, DevicePoint b, i64 length) {
     const double r = width_ / 2.0;
+    const double reach = static_cast<double>(width_ / 2);
     const double margin = r + 2;
     const double dx = static_cast<double>(b.x - a.x);
     const double dy = static_cast<double>(b.y - a.y);
@@ -293,7 +305,7 @@ void Stroke::wide(DevicePoint a, DevicePoint b, i64 length) {
     const i64 maj0 = x_major ? a.x : a.y;
     const int smaj = (x_major ? b.x - a.x : b.y - a.y) < 0 ? -1 : 1;
     constexpr double slack = 1e-9;
-    const Band band(ax, ay, bx, by, r);
+    const Band band(ax, ay, bx, by, r, reach);
     // The rows of a vertical segment between its end discs all get the same
     // range (e dx is a zero there, so nothing else depends on the row): it is
     // worked out for the first of them only.

@@ -101,6 +101,13 @@ std::vector<Testo> lungo_y(const char* testo, float x, float y0, float y1, float
     return v;
 }
 
+// At the height of each running step k from k0 to k1 on a diagonal.
+std::vector<Testo> diagonale(const char* testo, float x, int k0, int k1) {
+    std::vector<Testo> v;
+    for (int k = k0; k <= k1; ++k) v.push_back({x, 3 * k * 0.70710678f, testo});
+    return v;
+}
+
 // Width and height of a text as turtles write it, in logical units.
 void misura(const char* testo, float& larghezza, float& altezza) {
     Tartaruga t(800, 600);
@@ -120,6 +127,9 @@ TEST_F(Partita, TrailGameEndsWithTheLossTextOfWhoeverRanIntoSomething) {
     const Scia casi[] = {
         {"up to the top edge", su + nulla(400), {{150, 299.5f - h, perso1}}, true},
         {"right to the right edge", destra + destra + su + nulla(400), {{399.5f - w, 0, perso1}}, true},
+        // 45 degrees: the trail's own end is behind the probe, and the run
+        // goes on to the edge (3 sin 45 units up a step).
+        {"up and right to the right edge", destra + su + nulla(400), diagonale(perso1, 399.5f - w, 100, 130), true},
         {"left into player 2's figure", sinistra + sinistra + su + nulla(400),
          lungo_x(perso1, 0, -120, -150, 3), true},
         // Player 1 runs 20 steps up, turns west and passes above player 2,

@@ -5,7 +5,9 @@
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "graphics/grwin.h"
@@ -90,6 +92,56 @@ TEST_F(Giochi, TheTrailProbeHitsPastEveryEdgeAlike) {
         giocatore.Direzione(c.direzione);
         EXPECT_EQ(colTar(giocatore), c.colore);
         EXPECT_EQ(SondaTarta::ritardo(giocatore), 25) << "the probe leaves the game's pace";
+    }
+}
+
+using Pixel = std::pair<int, int>;
+
+// White pixels of the window.
+std::set<Pixel> Bianchi() {
+    const test_support::Image finestra = scritte::Finestra();
+    std::set<Pixel> s;
+    for (int y = 0; y < finestra.height; ++y)
+        for (int x = 0; x < finestra.width; ++x)
+            if (finestra.at(x, y) == 0xFFFFFFu) s.insert({x, y});
+    return s;
+}
+
+TEST_F(Giochi, TrailRunsOnAnEmptyBoardGoOnInEveryHeading) {
+    // Player 1 as the game sets it up, running 30 steps from its start in each
+    // of the eight headings the turning keys give: no probe finds anything.
+    // The straight runs leave the trail they always left: a 3-pixel square
+    // around each end of every 1-pixel stroke, one solid band.
+    for (int direzione = 0; direzione < 360; direzione += 45) {
+        SCOPED_TRACE("heading " + std::to_string(direzione));
+        t.ClearScreen(Nero);
+        Tartaruga giocatore(800, 600);
+        giocatore.TempoPasso(25);
+        giocatore.UsaPennelloLargo();
+        giocatore.Su();
+        giocatore.Vai(150, 0);
+        giocatore.Giu();
+        giocatore.Direzione(static_cast<float>(direzione));
+        std::set<Pixel> scia;
+        auto quadrato = [&scia](const Tartaruga& g) {
+            const int x = static_cast<int>(SondaTarta::px(g)), y = static_cast<int>(SondaTarta::py(g));
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) scia.insert({x + dx, y + dy});
+        };
+        int passi = 0;
+        for (; passi < 30; ++passi) {
+            quadrato(giocatore);
+            giocatore.A(1);
+            quadrato(giocatore);
+            if (colTar(giocatore) != 0) break;
+        }
+        EXPECT_EQ(passi, 30) << "a probe found something";
+        giocatore.Hide();
+        if (direzione % 90 == 0) {
+            const std::set<Pixel> bianchi = Bianchi();
+            EXPECT_EQ(bianchi.size(), scia.size());
+            EXPECT_TRUE(bianchi == scia);
+        }
     }
 }
 

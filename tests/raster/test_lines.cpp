@@ -190,17 +190,19 @@ TEST(RasterLines, HugeCoordinatesDrawTheVisiblePart) {
 }
 
 // Wide pens cover exactly the pixels whose centre lies within width / 2 of
-// the segment, ends included (round ends).
+// the segment, ends included (round ends), and no farther past an end, along
+// the segment, than width / 2 whole pixels.
 bool near_segment(int px, int py, Point a, Point b, int width) {
     const long long vx = px - a.x, vy = py - a.y;
     const long long dx = b.x - a.x, dy = b.y - a.y;
     const long long t = vx * dx + vy * dy;
     const long long len2 = dx * dx + dy * dy;
     const long long w2 = static_cast<long long>(width) * width;
-    if (t <= 0) return 4 * (vx * vx + vy * vy) <= w2;
+    const long long reach = width / 2;
+    if (t <= 0) return 4 * (vx * vx + vy * vy) <= w2 && t * t <= reach * reach * len2;
     if (t >= len2) {
         const long long ex = px - b.x, ey = py - b.y;
-        return 4 * (ex * ex + ey * ey) <= w2;
+        return 4 * (ex * ex + ey * ey) <= w2 && (t - len2) * (t - len2) <= reach * reach * len2;
     }
     const long long cross = vx * dy - vy * dx;
     return 4 * cross * cross <= w2 * len2;
@@ -256,6 +258,31 @@ TEST(RasterLines, VerticalWidePensCoverTheBand) {
             ASSERT_EQ(c.changed(), expected) << "missing " << describe(minus(expected, c.changed())) << " extra "
                                              << describe(minus(c.changed(), expected));
         }
+}
+
+// The trail of the 3-pixel pen drawn one pixel at a time: a stroke covers
+// the 3 x 3 squares around its two ends, but a diagonal one leaves out the
+// corners straight ahead of its end and straight behind its start, which
+// lie farther than one pixel past them (1.41) along the stroke.
+TEST(RasterLines, OnePixelStrokesOfTheThreePixelPen) {
+    const Point steps[] = {{1, 0}, {1, -1}, {0, -1}, {-1, -1}, {-1, 0}, {-1, 1}, {0, 1}, {1, 1}};
+    const Point a{20, 20};
+    for (const Point& d : steps) {
+        const Point b{a.x + d.x, a.y + d.y};
+        SCOPED_TRACE(trace(a.x, a.y, b.x, b.y));
+        Canvas c(40, 40);
+        c.set_pen(PenStyle::Solid, 3);
+        c.surface.move_to(a.x, a.y);
+        c.surface.line_to(b.x, b.y);
+        PixelSet expected = box_pixels(a.x - 1, a.y - 1, a.x + 2, a.y + 2);
+        for (const Pixel& p : box_pixels(b.x - 1, b.y - 1, b.x + 2, b.y + 2)) expected.insert(p);
+        if (d.x != 0 && d.y != 0) {
+            expected.erase({b.x + d.x, b.y + d.y});
+            expected.erase({a.x - d.x, a.y - d.y});
+        }
+        EXPECT_EQ(c.changed(), expected) << "missing " << describe(minus(expected, c.changed())) << " extra "
+                                         << describe(minus(c.changed(), expected));
+    }
 }
 
 TEST(RasterLines, WidePenReachesHalfItsWidthPastTheEnds) {
