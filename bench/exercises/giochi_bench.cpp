@@ -40,9 +40,7 @@ void BM_RacePass(benchmark::State& state) {
     verde.Vai(-80, 40);
     rossa.Vai(80, 40);
     rossa.D(100);
-    Tartaruga etichetta(800, 600);
-    etichetta.TempoPasso(0);
-    etichetta.Hide();
+    EtichettaTempo etichetta(verde, rossa);
     float tempo = 0;
     for (auto _ : state) {
         PassataCorsa(verde, rossa, etichetta, tempo);

@@ -16,10 +16,6 @@ constexpr int tasto_destra = 77 * 256;
 constexpr int ritardo_corsa = 20;  // ms per step of a racing turtle
 constexpr float svolta = 30;       // degrees of one steering key
 
-// Where the time label starts: near the top-left corner of the drawing area.
-constexpr float etichetta_x = -390;
-constexpr float etichetta_y = 270;
-
 void Sterza(int codice, Tartaruga& verde, Tartaruga& rossa) {
     switch (codice) {
         case tasto_sinistra: verde.S(svolta); break;
@@ -45,33 +41,21 @@ void Dipingi(Tartaruga& t, ColoreRGB colore) {
 
 }  // namespace
 
-void PassataCorsa(Tartaruga& verde, Tartaruga& rossa, Tartaruga& etichetta, float tempo) {
-    // Blanks after the reading cover what a longer reading left behind.
-    etichetta << static_cast<double>(tempo) << "       ";
+void PassataCorsa(Tartaruga& verde, Tartaruga& rossa, EtichettaTempo& etichetta, float tempo) {
+    etichetta.Lettura(tempo);
     Rimbalza(verde);
     Rimbalza(rossa);
     verde.A(5);
     rossa.A(5);
     Dipingi(verde, Verde);
     Dipingi(rossa, Rosso);
-    // Back to the label's start with the pen up: a line drawn there would
-    // underline the label.
-    etichetta.Su();
-    etichetta.Vai(etichetta_x, etichetta_y);
-    etichetta.Giu();
-    etichetta << "tempo: ";
+    etichetta.DaCapo();
 }
 
 void gioco(Tartaruga& verde, Tartaruga& rossa, int secondi) {
     verde.CambiaColorePennello(Verde);
     rossa.CambiaColorePennello(Rosso);
-    Tartaruga etichetta(800, 600);
-    etichetta.TempoPasso(0);
-    etichetta.CambiaColorePennello(Nero);
-    etichetta.Hide();
-    etichetta.Su();
-    etichetta.Vai(etichetta_x, etichetta_y);
-    etichetta.Giu();
+    EtichettaTempo etichetta(verde, rossa);
     // Counted in 64 bits: the largest length typed still gives a limit.
     const float limite = static_cast<float>(static_cast<long long>(secondi) + 1);
     Cronometro crono;

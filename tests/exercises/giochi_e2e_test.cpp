@@ -51,11 +51,12 @@ protected:
         return test_support::run_program(EXERCISES_PROGRAM, {}, tasti,
                                          {{"VELTA_HEADLESS", "1"}, {"VELTA_SNAPSHOTS", cartella.string()}});
     }
-    Image istantanea(int n) const {
+    fs::path file(int n) const {
         char nome[16];
         std::snprintf(nome, sizeof nome, "%03d.png", n);
-        return test_support::read_png((cartella / nome).string());
+        return cartella / nome;
     }
+    Image istantanea(int n) const { return test_support::read_png(file(n).string()); }
 
     const fs::path cartella = fs::temp_directory_path() / ("giochi-" + std::to_string(getpid()));
 };
@@ -204,8 +205,30 @@ TEST_F(Partita, RaceOfZeroSecondsPaintsBothColoursAndGivesAVerdict) {
     for (const char* v : {"Ha vinto la tartaruga rossa", "Ha vinto la tartaruga verde", "parita'                    "})
         verdetti += scritte::Mostra(finestra, Azzurro, Blu, {1, 45, v});
     EXPECT_EQ(verdetti, 1);
-    // The time label is written last in every pass, near the top-left corner.
-    EXPECT_TRUE(scritte::Mostra(finestra, Azzurro, Nero, {-390, 270, "tempo: "}));
+    // The time label went with the race, giving back the page under it.
+    EXPECT_EQ(scritte::PixelNellaRiga(finestra, 270, Nero), 0);
+}
+
+TEST_F(Partita, TheSameRaceScriptGivesTheSamePixels) {
+    // Headless, the stopwatch runs on the virtual clock of the step waits:
+    // the race makes the same passes however fast the machine runs them.
+    const std::string tasti = "4\n4\n1\n" + sinistra + "d" + nulla(20) + "S" + destra + nulla(200);
+    std::vector<std::vector<std::uint32_t>> prima;
+    for (int volta = 0; volta < 2; ++volta) {
+        SCOPED_TRACE(volta == 0 ? "first run" : "second run");
+        const RunResult r = gioca(tasti);
+        EXPECT_EQ(r.exit_code, 0) << r.err;
+        ASSERT_NE(r.err.find("WaitESC\nPremi esc per iniziare il gioco\nWaitESC\nCIAO\n"), std::string::npos) << r.err;
+        std::vector<std::vector<std::uint32_t>> istantanee;
+        for (int n = 1; fs::exists(file(n)); ++n)
+            istantanee.push_back(istantanea(n).pixels);
+        ASSERT_GE(istantanee.size(), 2u);
+        EXPECT_GT(quanti(istantanea(2), Rosso), 0);
+        if (volta == 0)
+            prima = istantanee;
+        else
+            EXPECT_TRUE(istantanee == prima) << "the snapshots differ";
+    }
 }
 
 }  // namespace

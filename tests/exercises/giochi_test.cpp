@@ -237,9 +237,7 @@ TEST_F(Giochi, ARacingTurtleOutsideTheAreaStepsBackAndTurnsRound) {
         {"past the top edge", 0, 301, 90, 0, 281, 270},
         {"on the right edge", 399.5f, 0, 0, 404.5f, 0, 0},
     };
-    Tartaruga altra(800, 600), etichetta(800, 600);
-    etichetta.Hide();
-    etichetta.TempoPasso(0);
+    Tartaruga altra(800, 600);
     altra.TempoPasso(0);
     for (const Rimbalzo& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -248,6 +246,7 @@ TEST_F(Giochi, ARacingTurtleOutsideTheAreaStepsBackAndTurnsRound) {
         verde.Su();
         verde.Salta(c.x, c.y);
         verde.Direzione(c.direzione);
+        EtichettaTempo etichetta(verde, altra);
         PassataCorsa(verde, altra, etichetta, 0.5f);
         EXPECT_NEAR(verde.X(), c.x_dopo, 1e-3);
         EXPECT_NEAR(verde.Y(), c.y_dopo, 1e-3);
@@ -256,19 +255,9 @@ TEST_F(Giochi, ARacingTurtleOutsideTheAreaStepsBackAndTurnsRound) {
 }
 
 TEST_F(Giochi, TheTimeLabelIsTextAlone) {
-    // The label as the race sets it up, and two passes whose turtles paint
-    // far from it: the label's band then holds the black of its text and
-    // nothing else (no line left by its way back to the start).
-    auto all_inizio = [](Tartaruga& e) {
-        e.TempoPasso(0);
-        e.CambiaColorePennello(Nero);
-        e.Hide();
-        e.Su();
-        e.Vai(-390, 270);
-        e.Giu();
-    };
-    Tartaruga etichetta(800, 600);
-    all_inizio(etichetta);
+    // Two passes whose turtles paint far from the label: the label's band
+    // then holds the black of its text and nothing else (no line left by its
+    // way back to the start).
     Tartaruga verde(800, 600), rossa(800, 600);
     for (Tartaruga* g : {&verde, &rossa}) {
         g->Hide();
@@ -277,16 +266,120 @@ TEST_F(Giochi, TheTimeLabelIsTextAlone) {
     }
     verde.Vai(-100, -200);
     rossa.Vai(100, -200);
-    PassataCorsa(verde, rossa, etichetta, 0.5f);
-    PassataCorsa(verde, rossa, etichetta, 1.25f);
-    const int neri = scritte::PixelNellaRiga(scritte::Finestra(), 270, Nero);
+    int neri = 0;
+    {
+        EtichettaTempo etichetta(verde, rossa);
+        PassataCorsa(verde, rossa, etichetta, 0.5f);
+        PassataCorsa(verde, rossa, etichetta, 1.25f);
+        neri = scritte::PixelNellaRiga(scritte::Finestra(), 270, Nero);
+    }
+    EXPECT_EQ(scritte::PixelNellaRiga(scritte::Finestra(), 270, Nero), 0) << "the label goes with the race";
 
     t.ClearScreen(Azzurro);
     Tartaruga riferimento(800, 600);
-    all_inizio(riferimento);
+    riferimento.TempoPasso(0);
+    riferimento.CambiaColorePennello(Nero);
+    riferimento.Hide();
+    riferimento.Su();
+    riferimento.Vai(-390, 270);
+    riferimento.Giu();
     riferimento << "tempo: 1.25       ";
     EXPECT_GT(neri, 0);
     EXPECT_EQ(neri, scritte::PixelNellaRiga(scritte::Finestra(), 270, Nero));
+}
+
+TEST_F(Giochi, TheTimeLabelLeavesThePageAsItWouldBeWithoutIt) {
+    // Passes whose turtles paint right through the label, their figures over
+    // it: once with the label where the race shows it, once with it above the
+    // window, where it shows nothing. When the label goes, the two pages and
+    // so their counts are the same.
+    struct Pagina {
+        test_support::Image finestra;
+        char verdetto;
+    };
+    auto gara = [this](float y_etichetta) {
+        t.ClearScreen(Azzurro);
+        Tartaruga verde(800, 600), rossa(800, 600);
+        verde.TempoPasso(20);
+        rossa.TempoPasso(20);
+        verde.Su();
+        rossa.Su();
+        verde.Vai(-395, 262);
+        rossa.Vai(-250, 280);
+        verde.Direzione(0);
+        rossa.Direzione(180);
+        {
+            EtichettaTempo etichetta(verde, rossa, -390, y_etichetta);
+            for (int i = 0; i < 30; ++i) PassataCorsa(verde, rossa, etichetta, 0.083f * static_cast<float>(i));
+        }
+        verde.Hide();
+        rossa.Hide();
+        return Pagina{scritte::Finestra(), fine()};
+    };
+    const Pagina senza = gara(470);
+    const Pagina con = gara(270);
+    EXPECT_GT(scritte::PixelNellaRiga(senza.finestra, 270, Rosso), 0);
+    EXPECT_GT(scritte::PixelNellaRiga(senza.finestra, 270, Verde), 0);
+    EXPECT_TRUE(con.finestra.pixels == senza.finestra.pixels);
+    EXPECT_EQ(con.verdetto, senza.verdetto);
+}
+
+TEST_F(Giochi, AFigureOverTheTimeLabelLeavesNeitherInThePage) {
+    // The green figure stands over the label's reading while it changes,
+    // then goes away; when the label goes, its band is the bare page.
+    Tartaruga verde(800, 600), rossa(800, 600);
+    for (Tartaruga* g : {&verde, &rossa}) {
+        g->TempoPasso(0);
+        g->Su();
+    }
+    verde.Vai(-330, 265);
+    rossa.Vai(100, -200);
+    {
+        EtichettaTempo etichetta(verde, rossa);
+        for (float tempo : {0.5f, 1.25f, 2.0625f}) {
+            etichetta.Lettura(tempo);
+            etichetta.DaCapo();
+        }
+        verde.Vai(-100, -200);
+        etichetta.Lettura(3.5f);
+        etichetta.DaCapo();
+    }
+    verde.Hide();
+    rossa.Hide();
+    const test_support::Image finestra = scritte::Finestra();
+    // The top 60 rows hold the label's band with room to spare.
+    int altri = 0;
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 800; ++x) altri += finestra.at(x, y) != static_cast<std::uint32_t>(static_cast<int>(Azzurro));
+    EXPECT_EQ(altri, 0);
+}
+
+// n presses of F10, which the window turns into no key at all.
+std::string nulla(int n) {
+    std::string s;
+    for (int i = 0; i < n; ++i) s += std::string{'\0', 68};
+    return s;
+}
+
+TEST_F(Giochi, TheRaceLastsItsLengthOnTheWindowClock) {
+    // Headless, the library's clock is the virtual clock that the step waits
+    // move, whatever the machine's speed: a race of 0 seconds ends at the
+    // first test past one second of it. Before the stopwatch starts, the two
+    // pen colours wait 40 ms; a pass waits 80 (two steps, two colours).
+    Tartaruga verde(800, 600), rossa(800, 600);
+    verde.TempoPasso(20);
+    rossa.TempoPasso(20);
+    verde.Su();
+    rossa.Su();
+    verde.Vai(-80, 40);
+    rossa.Vai(80, 40);
+    prova::digita(nulla(20000));
+    const std::uint64_t inizio = prova::adesso();
+    gioco(verde, rossa, 0);
+    const std::uint64_t durata = prova::adesso() - inizio;
+    prova::copione().str("");
+    EXPECT_GT(durata, 40u + 1000u);
+    EXPECT_LE(durata, 40u + 1000u + 80u);
 }
 
 TEST_F(Giochi, TheRightSumWinsOnTheSixthRow) {

@@ -1,10 +1,13 @@
 // The stopwatch on an injected clock.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
+#include <thread>
 
 #include "library/velta7.h"
 #include "library/velta7/orologio.h"
+#include "platform/window/window.h"
 
 namespace {
 
@@ -78,6 +81,19 @@ TEST_F(CronometroFinto, ResetActsOnlyWhenStopped) {
     EXPECT_FLOAT_EQ(c.Tempo(), 1.0f);
     c.Reset();
     EXPECT_FLOAT_EQ(c.Tempo(), 0.0f);
+}
+
+TEST(CronometroSenzaDisplay, ReadsTheVirtualClockOfTheWaits) {
+    // Headless, real time spent between readings counts for nothing, and a
+    // wait of the library counts exactly what it waits.
+    ASSERT_TRUE(platform::headless());
+    Cronometro c;
+    c.Start();
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    EXPECT_FLOAT_EQ(c.Tempo(), 0.0f);
+    delay(1500);
+    EXPECT_FLOAT_EQ(c.Tempo(), 1.5f);
+    c.Stop();
 }
 
 TEST(Orologio, CountsFromTheFirstReading) {
