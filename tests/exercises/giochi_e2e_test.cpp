@@ -209,19 +209,31 @@ TEST_F(Partita, RaceOfZeroSecondsPaintsBothColoursAndGivesAVerdict) {
     EXPECT_EQ(scritte::PixelNellaRiga(finestra, 270, Nero), 0);
 }
 
-TEST_F(Partita, TheSameRaceScriptGivesTheSamePixels) {
+// Each pixel of a snapshot as red, green or anything else.
+std::vector<int> colori_della_corsa(const Image& img) {
+    std::vector<int> v;
+    v.reserve(img.pixels.size());
+    for (std::uint32_t p : img.pixels)
+        v.push_back(p == static_cast<std::uint32_t>(static_cast<int>(Rosso))    ? 1
+                    : p == static_cast<std::uint32_t>(static_cast<int>(Verde)) ? 2
+                                                                                : 0);
+    return v;
+}
+
+TEST_F(Partita, TheSameRaceScriptPaintsTheSamePixels) {
     // Headless, the stopwatch runs on the virtual clock of the step waits:
-    // the race makes the same passes however fast the machine runs them.
+    // the race makes the same passes however fast the machine runs them, and
+    // every snapshot has its red and green pixels in the same places. (The
+    // figures' colours come from rand, seeded with the calendar time.)
     const std::string tasti = "4\n4\n1\n" + sinistra + "d" + nulla(20) + "S" + destra + nulla(200);
-    std::vector<std::vector<std::uint32_t>> prima;
+    std::vector<std::vector<int>> prima;
     for (int volta = 0; volta < 2; ++volta) {
         SCOPED_TRACE(volta == 0 ? "first run" : "second run");
         const RunResult r = gioca(tasti);
         EXPECT_EQ(r.exit_code, 0) << r.err;
         ASSERT_NE(r.err.find("WaitESC\nPremi esc per iniziare il gioco\nWaitESC\nCIAO\n"), std::string::npos) << r.err;
-        std::vector<std::vector<std::uint32_t>> istantanee;
-        for (int n = 1; fs::exists(file(n)); ++n)
-            istantanee.push_back(istantanea(n).pixels);
+        std::vector<std::vector<int>> istantanee;
+        for (int n = 1; fs::exists(file(n)); ++n) istantanee.push_back(colori_della_corsa(istantanea(n)));
         ASSERT_GE(istantanee.size(), 2u);
         EXPECT_GT(quanti(istantanea(2), Rosso), 0);
         if (volta == 0)
