@@ -95,3 +95,29 @@ TEST(Grafica, FinestraVisibileWithEqualEdgesIsIgnored) {
     EXPECT_EQ(Grafica::CentroX(), cx);
     EXPECT_EQ(Grafica::CentroY(), cy);
 }
+
+// After the drawing area changes size, ResetDimension (and every ClearScreen,
+// which calls it) reads the new size; the centre and the scales stay, so the
+// visible logical range grows or shrinks on the right and at the bottom.
+TEST(Grafica, ResetDimensionReadsANewSizeAndKeepsCentreAndScales) {
+    Tartaruga t(800, 600);
+    Grafica::FinestraVisibile(-10, 10, 10, -10);
+    const float sx = Grafica::ScalaX(), sy = Grafica::ScalaY(), cx = Grafica::CentroX(), cy = Grafica::CentroY();
+    const struct { int w, h; bool cancella; } casi[] = {{1000, 700, false}, {640, 480, true}, {800, 600, false}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(std::to_string(c.w) + " x " + std::to_string(c.h));
+        platform::post_size(grwin::hWnd, c.w, c.h);
+        GR_delay(1);
+        ASSERT_EQ(getmaxx(), c.w - 1);
+        if (c.cancella) t.ClearScreen(Trasparente);
+        else Grafica::ResetDimension();
+        EXPECT_EQ(Grafica::Larghezza(), static_cast<float>(c.w - 1));
+        EXPECT_EQ(Grafica::Altezza(), static_cast<float>(c.h - 1));
+        EXPECT_EQ(Grafica::CentroX(), cx);
+        EXPECT_EQ(Grafica::CentroY(), cy);
+        EXPECT_EQ(Grafica::ScalaX(), sx);
+        EXPECT_EQ(Grafica::ScalaY(), sy);
+        EXPECT_FLOAT_EQ(t.MaxX(), (c.w - 1 - cx) / sx);
+        EXPECT_FLOAT_EQ(t.MinY(), (cy - (c.h - 1)) / sy);
+    }
+}
