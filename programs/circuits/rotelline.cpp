@@ -20,18 +20,23 @@ const char kTestoPercorso[] = " percorso H => A";
 
 }  // namespace
 
-Rotelline::Rotelline(int n, signed char** righe) : numNodi(n < 0 ? 0 : n) {
-  ruote = new signed char*[numNodi + 1];
-  predecessori = new signed char*[numNodi + 1];
-  ruote[0] = nullptr;
-  predecessori[0] = nullptr;
-  entrate = new InsiemeNodi[numNodi + 1];
-  uscite = new InsiemeNodi[numNodi + 1];
-  daProvare = new InsiemeNodi[numNodi + 2];
-  riga = new char[numNodi + sizeof kTestoPercorso + 16];
-  for (int l = 1; l <= numNodi; ++l) ruote[l] = new signed char[numNodi + 1]();
+Rotelline::Buffers::Buffers(int n)
+    : celle_(static_cast<std::size_t>(n) * (n + 1)), puntatori_(n + 1, nullptr) {
+  for (int i = 1; i <= n; ++i) puntatori_[i] = &celle_[static_cast<std::size_t>(i - 1) * (n + 1)];
+}
+
+Rotelline::Rotelline(int n, signed char** righe)
+    : numNodi(n < 0 ? 0 : n),
+      bufferRuote(numNodi),
+      bufferPredecessori(numNodi),
+      entrate(numNodi + 1),
+      uscite(numNodi + 1),
+      daProvare(numNodi + 2),
+      riga(numNodi + sizeof kTestoPercorso + 16) {
+  ruote = bufferRuote.Puntatori();
+  predecessori = bufferPredecessori.Puntatori();
   for (int j = 1; j <= numNodi; ++j) {
-    signed char* lista = new signed char[numNodi + 1];
+    signed char* lista = predecessori[j];
     int lunghezza = 0;
     for (int k = 1; k <= numNodi; ++k) {
       if (k == j || righe[k - 1][j - 1] == 0) continue;
@@ -40,19 +45,7 @@ Rotelline::Rotelline(int n, signed char** righe) : numNodi(n < 0 ? 0 : n) {
       uscite[k].Aggiungi(j);
     }
     lista[lunghezza] = 0;
-    predecessori[j] = lista;
   }
-}
-
-Rotelline::~Rotelline() {
-  for (int l = 1; l <= numNodi; ++l) delete[] ruote[l];
-  for (int j = 1; j <= numNodi; ++j) delete[] predecessori[j];
-  delete[] ruote;
-  delete[] predecessori;
-  delete[] entrate;
-  delete[] uscite;
-  delete[] daProvare;
-  delete[] riga;
 }
 
 bool Rotelline::PuoIniziare(const InsiemeNodi& liberi) const {
@@ -128,11 +121,12 @@ int Rotelline::PercorsiCircolariH(std::ostream& out) {
 
 void Rotelline::DisplayPercorso(int numero, signed char** scelte, std::ostream& out) {
   if (scelte == nullptr) return;
-  char* p = riga;
+  char* const inizio = riga.data();
+  char* p = inizio;
   *p++ = '\n';
   p = std::to_chars(p, p + 12, numero).ptr;
   std::memcpy(p, kTestoPercorso, sizeof kTestoPercorso - 1);
   p += sizeof kTestoPercorso - 1;
   for (int l = numNodi; l >= 1; --l) *p++ = SimboloNodo(scelte[l][0]);
-  out.write(riga, p - riga);
+  out.write(inizio, p - inizio);
 }

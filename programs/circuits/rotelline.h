@@ -10,6 +10,7 @@
 #pragma once
 
 #include <iostream>
+#include <vector>
 
 #include "programs/circuits/insieme_nodi.h"
 
@@ -18,8 +19,8 @@ class Rotelline {
   // ---- life cycle ----
   // Makes N empty wheels and the predecessor lists of the N x N table rows.
   Rotelline(int n, signed char** righe);
-  // Frees wheels, lists and sets.
-  ~Rotelline();
+  // Frees wheels, lists and sets (all held in containers).
+  ~Rotelline() = default;
   Rotelline(const Rotelline&) = delete;
   Rotelline& operator=(const Rotelline&) = delete;
 
@@ -44,8 +45,23 @@ class Rotelline {
   // True when every node of the empty path can be entered and left.
   bool PuoIniziare(const InsiemeNodi& liberi) const;
 
-  InsiemeNodi* entrate;    // entrate[j]: the nodes with an arc to j
-  InsiemeNodi* uscite;     // uscite[k]: the nodes k has an arc to
-  InsiemeNodi* daProvare;  // per level, the candidates not yet tried
-  char* riga;              // one circuit line
+  // N + 1 buffers of N + 1 characters, all 0 at first, and the array of
+  // pointers to them, slot 0 null and never read: the storage of `ruote`
+  // and of `predecessori`.
+  class Buffers {
+   public:
+    explicit Buffers(int n);
+    signed char** Puntatori() { return puntatori_.data(); }
+
+   private:
+    std::vector<signed char> celle_;
+    std::vector<signed char*> puntatori_;
+  };
+  Buffers bufferRuote;
+  Buffers bufferPredecessori;
+
+  std::vector<InsiemeNodi> entrate;    // entrate[j]: the nodes with an arc to j
+  std::vector<InsiemeNodi> uscite;     // uscite[k]: the nodes k has an arc to
+  std::vector<InsiemeNodi> daProvare;  // per level, the candidates not yet tried
+  std::vector<char> riga;              // one circuit line
 };
