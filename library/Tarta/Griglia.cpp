@@ -85,7 +85,7 @@ void Tartaruga::Griglia(ColoreRGB assi, ColoreRGB griglia) {
     const float L = Grafica::Larghezz, A = Grafica::Altezz;
     const bool y_su = Grafica::ScalY > 0, x_destra = Grafica::ScalX > 0;
 
-    SK.SpriteCurr_g(figura);
+    SK.SpriteCurr_g(figura.get());
     figura->Hide_g();
 
     if (static_cast<int>(griglia) != -1) {
@@ -132,7 +132,7 @@ void Tartaruga::Griglia(ColoreRGB assi, ColoreRGB griglia) {
         }
     }
 
-    SK.SpriteCurr_g(figura);
+    SK.SpriteCurr_g(figura.get());
     figura->DisegnaFiguretta_g(angolo, trunc_sat(px), trunc_sat(py));
     settextstyle(1, 0, 1);
 }

@@ -5,6 +5,7 @@
 #include "library/Tarta/Tartaruga.h"
 
 #include <cmath>
+#include <memory>
 
 #include "graphics/grwin.h"
 #include "library/Tarta/finestra.h"
@@ -20,8 +21,8 @@ Tartaruga::Tartaruga(int larghezza, int altezza) : Grafica(larghezza, altezza), 
     id = IstanzeGrafiche;
     penna = Bianco;
     setcolor(penna);
-    figura = new Sprite(id, 0);
-    SK.Push(figura);
+    figura = std::make_unique<Sprite>(id, 0);
+    SK.Push(figura.get());
     figura->DisegnaFiguretta_g(angolo, trunc_sat(px), trunc_sat(py));
 }
 
@@ -41,17 +42,16 @@ Tartaruga::Tartaruga(const Tartaruga& altra)
     penna = altra.penna;
     id = IstanzeGrafiche;
     setcolor(penna);
-    figura = new Sprite(id, 1);
-    SK.Push(figura);
+    figura = std::make_unique<Sprite>(id, 1);
+    SK.Push(figura.get());
     figura->DisegnaFiguretta_g(angolo, trunc_sat(px), trunc_sat(py));
 }
 
 Tartaruga::~Tartaruga() {
     --OggettiGenerati;
-    SK.SpriteCurr_g(figura);
+    SK.SpriteCurr_g(figura.get());
     figura->Hide_g();
-    SK.Pop_g(figura);
-    delete figura;
+    SK.Pop_g(figura.get());
 }
 
 void Tartaruga::PreparaPasso() {
@@ -65,12 +65,12 @@ void Tartaruga::PreparaPasso() {
 }
 
 void Tartaruga::alza_figura() {
-    SK.SpriteCurr_g(figura);
+    SK.SpriteCurr_g(figura.get());
     figura->Hide_g();
 }
 
 void Tartaruga::posa_figura() {
-    SK.SpriteCurr_g(figura);
+    SK.SpriteCurr_g(figura.get());
     figura->DisegnaFiguretta_g(angolo, trunc_sat(px), trunc_sat(py));
 }
 
@@ -170,12 +170,12 @@ void Tartaruga::Salta(float x, float y) {
 }
 
 void Tartaruga::Show() {
-    SK.SpriteCurr_g(figura);
+    SK.SpriteCurr_g(figura.get());
     figura->DisegnaFiguretta_g(angolo, trunc_sat(px), trunc_sat(py));
 }
 
 void Tartaruga::Hide() {
-    SK.SpriteCurr_g(figura);
+    SK.SpriteCurr_g(figura.get());
     figura->Hide_g();
 }
 

@@ -9,6 +9,7 @@
 // every float reaching the window is truncated toward zero with saturation.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "library/Tarta/Grafica.h"
@@ -208,7 +209,7 @@ private:
     float angolo = tarta::angolo_nord;
     float px = 0;
     float py = 0;
-    Sprite* figura = nullptr;
+    std::unique_ptr<Sprite> figura;  // the turtle's own figure, pushed on SK
 };
 
 // Ends a line: the turtle goes 1.6 text heights down, back to where the call started.
