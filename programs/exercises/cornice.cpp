@@ -11,11 +11,13 @@ void NascondiEPulisci(Tartaruga& t) {
     t.ClearScreen(Trasparente);
 }
 
-void Riga(Tartaruga& t, int k) {
+void Parti(Tartaruga& t, float x, float y) {
     t.Su();
-    t.Vai(-320, static_cast<float>(240 - 20 * k));
+    t.Vai(x, y);
     t.Giu();
 }
+
+void Riga(Tartaruga& t, int k) { Parti(t, -320, static_cast<float>(240 - 20 * k)); }
 
 int Chiedi(Tartaruga& t, const char* prompt) {
     int n = 0;

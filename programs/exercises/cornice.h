@@ -7,6 +7,8 @@
 
 // Frame steps 2 and 3: hides the turtle's figure, then clears the page.
 void NascondiEPulisci(Tartaruga& t);
+// Lifts the pen, goes to (x, y) and puts the pen down again.
+void Parti(Tartaruga& t, float x, float y);
 // Text row k (1 = y 220, each further row 20 units lower) at x -320; pen down after.
 void Riga(Tartaruga& t, int k);
 // Writes the prompt at the turtle and reads an integer with the turtle's line editor.

@@ -12,17 +12,6 @@
 #include "programs/exercises/disegni.h"
 #include "programs/exercises/esercizi.h"
 
-namespace {
-
-// Lifts the pen, goes to (x, y) and puts the pen down again.
-void Parti(Tartaruga& t, float x, float y) {
-    t.Su();
-    t.Vai(x, y);
-    t.Giu();
-}
-
-}  // namespace
-
 void main11() {
     Tartaruga t(800, 600);
     t.ClearScreen(Trasparente);

@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "programs/exercises/cornice.h"
 #include "programs/exercises/disegni.h"
 #include "programs/exercises/esercizi.h"
 
@@ -39,14 +40,10 @@ void Mescola(VettoreInt& v, int n) {
 void BubbleSort(VettoreInt& v, int n) { RiordinaVettore(v, n); }
 
 void FaiGrafico(Tartaruga& t, VettoreInt& v, int n) {
-    t.Su();
-    t.Vai(-300, -200);
-    t.Giu();
+    Parti(t, -300, -200);
     t.Hide();
     for (int i = 0; i < n; ++i) {
         t.A(static_cast<float>(v[i]));
-        t.Su();
-        t.Vai(static_cast<float>(-300 + 2 * (i + 1)), -200);
-        t.Giu();
+        Parti(t, static_cast<float>(-300 + 2 * (i + 1)), -200);
     }
 }

@@ -104,9 +104,7 @@ void main51() {
     t.ClearScreen(Trasparente);
     Riga(t, 1);
     const int n = Chiedi(t, "Inserisci il numero di cui vuoi trovare \nil numero di permutazioni circolari: ");
-    t.Su();
-    t.Vai(-320, 190);
-    t.Giu();
+    Parti(t, -320, 190);
     t << "Il numero di permutazioni circolari con " << n << " elementi \x8a " << PermSemp(Differenza(n, 1));
     WaitESC();
 }

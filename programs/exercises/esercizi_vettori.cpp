@@ -40,19 +40,13 @@ void main2() {
     Tartaruga t(800, 600);
     NascondiEPulisci(t);
     VettoreInt v;
-    t.Su();
-    t.Vai(-300, 220);
-    t.Giu();
+    Parti(t, -300, 220);
     const int n = Chiedi(t, grandezza_vettore);
     v.Dimensione(n);
     RiempiACaso(v, n);
-    t.Su();
-    t.Vai(-300, 150);
-    t.Giu();
+    Parti(t, -300, 150);
     Elenca(t, v, n);
-    t.Su();
-    t.Vai(-320, 180);
-    t.Giu();
+    Parti(t, -320, 180);
     t << "L'elemento piu' grande si trova nella posizione:" << TrovaPosMax(v, n);
     WaitESC();
 }

@@ -1,5 +1,6 @@
 // The closing credits: one block written 196 times, 2 units higher each time,
 // so that it scrolls up the window.
+#include "programs/exercises/cornice.h"
 #include "programs/exercises/esercizi.h"
 
 namespace {
@@ -24,9 +25,7 @@ void Fine(Tartaruga& t) {
     t.ClearScreen(Trasparente);
     t.Hide();
     for (int y = -220; y <= 170; y += 2) {
-        t.Su();
-        t.Vai(-140, static_cast<float>(y));
-        t.Giu();
+        Parti(t, -140, static_cast<float>(y));
         t << titoli;
     }
     WaitESC();

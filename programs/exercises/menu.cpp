@@ -1,5 +1,6 @@
 // The main menu and the five sub-menus: their texts, where they are written,
 // and which exercise each item starts.
+#include "programs/exercises/cornice.h"
 #include "programs/exercises/esercizi.h"
 
 namespace {
@@ -116,9 +117,7 @@ void Esegui(const Esercizio (&tabella)[N], unsigned scelta) {
 // one choice at (20, 220).
 unsigned Scelta(Tartaruga& t, const char* testo, bool a_capo = false) {
     t.ClearScreen(Trasparente);
-    t.Su();
-    t.Vai(-300, 220);
-    t.Giu();
+    Parti(t, -300, 220);
     t << testo;
     if (a_capo) t << endl;
     t.Su();
