@@ -1,5 +1,6 @@
 // Raster benchmarks on a 1920 x 1080 page: each reports the pixels it
 // covers per second ("pixels" counter).
+#include "bench/peers/probe_work.h"
 #include "platform/font/font.h"
 #include "platform/raster/raster.h"
 
@@ -12,8 +13,8 @@ namespace {
 
 using namespace platform;
 
-constexpr int page_width = 1920;
-constexpr int page_height = 1080;
+using probe_work::page_height;
+using probe_work::page_width;
 
 struct Page {
     Bitmap bitmap{page_width, page_height, 0x326400};
@@ -37,20 +38,11 @@ struct Page {
     }
 };
 
-// Deterministic end points spread over the page.
+// Deterministic end points spread over the page: the ends of the peer
+// comparison's walk, each point within `span` of the one before.
 std::vector<Point> scattered_points(int count, int span) {
     std::vector<Point> pts;
-    unsigned seed = 12345;
-    auto next = [&seed] {
-        seed = seed * 1103515245u + 12345u;
-        return static_cast<int>((seed >> 8) & 0xFFFF);
-    };
-    int x = page_width / 2, y = page_height / 2;
-    for (int i = 0; i < count; ++i) {
-        x = std::clamp(x + next() % (2 * span + 1) - span, 0, page_width - 1);
-        y = std::clamp(y + next() % (2 * span + 1) - span, 0, page_height - 1);
-        pts.push_back({x, y});
-    }
+    for (const probe_work::Segment& s : probe_work::walk(count, span)) pts.push_back({s.x1, s.y1});
     return pts;
 }
 
