@@ -51,7 +51,7 @@ def show(seconds):
 def main():
     rounds = load(pathlib.Path(sys.argv[1]))
     print(f"{len(rounds)} rounds; processor time per operation (turtle) or per batch (raster)")
-    print(f"| {'work':40} | {'ours':>9} | {'peer':>9} | {'ours/peer median':>16} | {'range':>15} |")
+    print(f"| {'work':40} | {'ours':>9} | {'peer':>9} | {'peer/ours median':>16} | {'range':>15} |")
     print(f"|{'-' * 42}|{'-' * 11}|{'-' * 11}|{'-' * 18}|{'-' * 17}|")
     for row, ours_name, peer_side, peer_name in ROWS:
         ours, peer, ratios = [], [], []
