@@ -25,8 +25,10 @@ endfunction()
 # timeout only as a guard against hangs. Its main (tests/support) fails a test
 # that ends the process before its end. The binary's path is written under
 # test_binaries/ so that scripts/run_test_binaries.sh can run each one whole.
-find_package(GTest REQUIRED)
-include(GoogleTest)
+if(VELTA_TESTS)
+  find_package(GTest REQUIRED)
+  include(GoogleTest)
+endif()
 function(velta_add_test name)
   cmake_parse_arguments(T "" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
   if(NOT T_TIMEOUT)

@@ -3,15 +3,16 @@
 # UndefinedBehaviorSanitizer, and runs them side by side for FUZZ_SECONDS
 # (default 60), each on a scratch copy of its seeds and kept inputs. A finding
 # fails the run; its input is left in build/fuzz/findings/<target>/, to be
-# kept in fuzz/regressions/<target>/.
+# kept in fuzz/regressions/<target>/. CMAKE_BUILD_PARALLEL_LEVEL sets the
+# build's jobs (default: one per processor).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/deps.sh
+scripts/deps.sh test
 seconds=${FUZZ_SECONDS:-60}
 dir=build/fuzz
 cmake -S . -B "$dir" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
       -DVELTA_FUZZ=ON -DVELTA_SANITIZE=ON -DVELTA_BENCH=OFF >/dev/null
-if ! cmake --build "$dir" -j "$(nproc)" >"$dir/build.log" 2>&1; then
+if ! cmake --build "$dir" -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" >"$dir/build.log" 2>&1; then
   tail -n 60 "$dir/build.log"
   exit 1
 fi

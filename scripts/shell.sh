@@ -3,11 +3,14 @@
 # when there is a display, headless otherwise, saving the fourteen figures as
 # PNG files in a folder named at the end (VELTA_SNAPSHOTS, or
 # snapshots/shell). When they cannot all be saved it says so and fails.
+# Installs and configures only what the programs need (no tests, no
+# benchmarks). CMAKE_BUILD_PARALLEL_LEVEL sets the build's jobs (default: one
+# per processor).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/deps.sh
-cmake -S . -B build/plain -DVELTA_SANITIZE=OFF >/dev/null
-cmake --build build/plain -j "$(nproc)" --target shell
+scripts/deps.sh run
+cmake -S . -B build/plain -DVELTA_SANITIZE=OFF -DVELTA_TESTS=OFF >/dev/null
+cmake --build build/plain -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" --target shell
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [ "${VELTA_HEADLESS:-0}" != 1 ]; then
   exec build/plain/programs/shell/shell
 fi

@@ -4,10 +4,12 @@
 # included). Each time CTest runs the tests one by one, then every test
 # binary runs whole with standard input from /dev/null. Ends with the reasons
 # of skipped tests and one verdict line (also kept in build/verdict.txt).
+# CMAKE_BUILD_PARALLEL_LEVEL sets the jobs of the builds and of CTest
+# (default: one per processor).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/deps.sh
-jobs=$(nproc)
+scripts/deps.sh test
+jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 start=$SECONDS
 status=0
 for variant in plain sanitize; do
@@ -15,7 +17,7 @@ for variant in plain sanitize; do
   flag=OFF
   [ "$variant" = sanitize ] && flag=ON
   echo "== $variant build"
-  cmake -S . -B "$dir" -DVELTA_SANITIZE=$flag -DVELTA_BENCH=$([ $flag = ON ] && echo OFF || echo ON) >/dev/null
+  cmake -S . -B "$dir" -DVELTA_SANITIZE=$flag -DVELTA_TESTS=ON -DVELTA_BENCH=$([ $flag = ON ] && echo OFF || echo ON) >/dev/null
   cmake --build "$dir" -j "$jobs"
   echo "== $variant tests"
   ctest --test-dir "$dir" -j "$jobs" --output-on-failure | tee "$dir/ctest.out" || status=1

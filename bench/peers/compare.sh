@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Side-by-side speed of our turtle and raster against Python's turtle module
 # and cairo, interleaved round by round on one machine, printing each row's
-# median ratio and its range (ours / peer: above 1 means we are faster).
+# median ratio of times and its range (peer / ours: above 1 means we are faster).
 #
-# Installs what the peers need when it is missing (python3-tk, libcairo2-dev,
-# xvfb, pkg-config); the programs, the tests and CI never need them.
+# Installs what the tests and the peers need when it is missing (the peers':
+# python3-tk, libcairo2-dev); the programs, the tests and CI never need those.
 # Usage: bench/peers/compare.sh [rounds]   (default 7)
 # Environment: SECONDS_PER_ROW (default 1.0), BUILD_DIR (a build folder of the
-# project to build our probe in; default build/peers/build), PYTHON.
+# project to build our probe in; default build/peers/build), PYTHON,
+# CMAKE_BUILD_PARALLEL_LEVEL (the build's jobs; default one per processor).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 rounds=${1:-7}
@@ -17,21 +18,12 @@ out=build/peers
 mkdir -p "$out/results"
 rm -f "$out"/results/*.json
 
-missing=()
-for p in python3-tk libcairo2-dev xvfb pkg-config libbenchmark-dev; do
-  dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  sudo=""
-  [ "$(id -u)" -ne 0 ] && sudo=sudo
-  $sudo apt-get update
-  $sudo apt-get install -y --no-install-recommends "${missing[@]}"
-fi
+scripts/deps.sh test python3-tk libcairo2-dev
 
 echo "== building the probes"
 build=${BUILD_DIR:-$out/build}
-cmake -S . -B "$build" -DVELTA_BENCH=ON -DVELTA_SANITIZE=OFF >/dev/null
-cmake --build "$build" --target ours_probe -j "$(nproc)" >/dev/null
+cmake -S . -B "$build" -DVELTA_TESTS=ON -DVELTA_BENCH=ON -DVELTA_SANITIZE=OFF >/dev/null
+cmake --build "$build" --target ours_probe -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" >/dev/null
 g++ -std=c++17 -O2 -I. bench/peers/cairo_probe.cpp -o "$out/cairo_probe" \
   $(pkg-config --cflags --libs cairo) -lbenchmark_main -lbenchmark -lpthread
 ours=$build/bench/peers/ours_probe
