@@ -21,5 +21,5 @@ constexpr int kTroppiCollegamenti = 3;  // more than 248 "1" marks
 // Fills `grafo` from the named file. Returns 0, or the exit code with which
 // the caller must end the program (its message, and for an unreadable file
 // the ENTER pause, already given).
-int LetturaDaFile(const std::string& nomeFile, Maglia& grafo,
-                  std::istream& in = std::cin, std::ostream& out = std::cout);
+int LetturaDaFile(const std::string& nomeFile, Maglia& grafo, std::istream& in = std::cin,
+                  std::ostream& out = std::cout);

@@ -68,78 +68,77 @@ const char kAiutoFile[] =
 
 // One search on the matrix file named on the command line.
 int EsecuzioneSingola(const std::string& nomeFile) {
-  std::unique_ptr<Tabella2> tabella;
-  {
-    Maglia grafo;
-    if (const int esito = LetturaDaFile(nomeFile, grafo)) return esito;
-    tabella = std::make_unique<Tabella2>(grafo);
-  }
-  tabella->DisplayTabella();
-  if (tabella->PercorsiCircolariH() == 0) std::cout << "  Nessuna soluzione ";
-  WaitENTER();
-  return 0;
+    std::unique_ptr<Tabella2> tabella;
+    {
+        Maglia grafo;
+        if (const int esito = LetturaDaFile(nomeFile, grafo)) return esito;
+        tabella = std::make_unique<Tabella2>(grafo);
+    }
+    tabella->DisplayTabella();
+    if (tabella->PercorsiCircolariH() == 0) std::cout << "  Nessuna soluzione ";
+    WaitENTER();
+    return 0;
 }
 
 // Examples until the user answers Q or no more input comes.
 int CicloEsempi() {
-  int nodi = 10;
-  int esempio = 1;
-  std::string risposta;
-  for (;;) {
-    std::cout << "Inserimento dei collegamenti: Random (default),o da File (R F)? ";
-    if (!LeggiRisposta(risposta, kRispostaBreve)) return 0;
-    const bool daFile =
-        !risposta.empty() && std::toupper(static_cast<unsigned char>(risposta[0])) == 'F';
+    int nodi = 10;
+    int esempio = 1;
+    std::string risposta;
+    for (;;) {
+        std::cout << "Inserimento dei collegamenti: Random (default),o da File (R F)? ";
+        if (!LeggiRisposta(risposta, kRispostaBreve)) return 0;
+        const bool daFile = !risposta.empty() && std::toupper(static_cast<unsigned char>(risposta[0])) == 'F';
 
-    std::unique_ptr<Tabella2> tabella;
-    {
-      Maglia grafo;
-      if (daFile) {
-        std::cout << kAiutoFile;
-        if (!LeggiRisposta(risposta, kRispostaFile)) return 0;
-        if (const int esito = LetturaDaFile(risposta, grafo)) return esito;
-      } else {
-        std::cout << "\n\nNumero di citta` da collegare o nodi (vertici) del grafo (5.." << kMaxNodi
-                  << ", default " << nodi << "): ";
-        if (!LeggiRisposta(risposta, kRispostaNodi)) return 0;
-        const int scelti = std::atoi(risposta.c_str());
-        if (scelti >= kMinNodi && scelti <= kMaxNodi) nodi = scelti;
-        std::cout << "\n NUMERO TOTALE DEI VERTICI: " << nodi;
-        GrafoCasuale(grafo, nodi);
-      }
-      tabella = std::make_unique<Tabella2>(grafo);
-      tabella->AnnullaDiagonale();
+        std::unique_ptr<Tabella2> tabella;
+        {
+            Maglia grafo;
+            if (daFile) {
+                std::cout << kAiutoFile;
+                if (!LeggiRisposta(risposta, kRispostaFile)) return 0;
+                if (const int esito = LetturaDaFile(risposta, grafo)) return esito;
+            } else {
+                std::cout << "\n\nNumero di citta` da collegare o nodi (vertici) del grafo (5.." << kMaxNodi
+                          << ", default " << nodi << "): ";
+                if (!LeggiRisposta(risposta, kRispostaNodi)) return 0;
+                const int scelti = std::atoi(risposta.c_str());
+                if (scelti >= kMinNodi && scelti <= kMaxNodi) nodi = scelti;
+                std::cout << "\n NUMERO TOTALE DEI VERTICI: " << nodi;
+                GrafoCasuale(grafo, nodi);
+            }
+            tabella = std::make_unique<Tabella2>(grafo);
+            tabella->AnnullaDiagonale();
+        }
+
+        std::cout << "\n Esempio N." << esempio++ << " %%%%%%%%%%%%%%%%\n";
+        tabella->DisplayTabella();
+        tabella->PercorsiCircolariH();
+        std::cout << "\n\a" << std::string(42, ' ') << "per terminare <Q> ";
+        if (!LeggiRisposta(risposta, kRispostaBreve)) return 0;
+        if (!risposta.empty() && (risposta[0] == 'Q' || risposta[0] == 'q')) return 0;
     }
-
-    std::cout << "\n Esempio N." << esempio++ << " %%%%%%%%%%%%%%%%\n";
-    tabella->DisplayTabella();
-    tabella->PercorsiCircolariH();
-    std::cout << "\n\a" << std::string(42, ' ') << "per terminare <Q> ";
-    if (!LeggiRisposta(risposta, kRispostaBreve)) return 0;
-    if (!risposta.empty() && (risposta[0] == 'Q' || risposta[0] == 'q')) return 0;
-  }
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  platform::install_console_encoding();
+    platform::install_console_encoding();
 
-  ridirezione = 0;
-  ComandoInLinea = argc > 1;
-  std::string nomeFile;
-  for (int a = 1; a < argc; ++a) {
-    const std::string_view argomento(argv[a]);
-    if (argomento.find("$F") != std::string_view::npos && a + 1 < argc) nomeFile = argv[a + 1];
-    if (argomento.find('>') != std::string_view::npos) ridirezione = 1;
-  }
-  // Nobody can answer a pause whose text goes to a file or a pipe.
-  if (!platform::output_is_terminal()) ridirezione = 1;
+    ridirezione = 0;
+    ComandoInLinea = argc > 1;
+    std::string nomeFile;
+    for (int a = 1; a < argc; ++a) {
+        const std::string_view argomento(argv[a]);
+        if (argomento.find("$F") != std::string_view::npos && a + 1 < argc) nomeFile = argv[a + 1];
+        if (argomento.find('>') != std::string_view::npos) ridirezione = 1;
+    }
+    // Nobody can answer a pause whose text goes to a file or a pipe.
+    if (!platform::output_is_terminal()) ridirezione = 1;
 
-  if (!ComandoInLinea && !ridirezione) Presentazione();
-  WaitENTER();
-  const int esito = nomeFile.empty() ? CicloEsempi() : EsecuzioneSingola(nomeFile);
-  // Results that could not be written (a full disk) are no success.
-  if (!platform::console_output_written()) return esito != 0 ? esito : kScritturaFallita;
-  return esito;
+    if (!ComandoInLinea && !ridirezione) Presentazione();
+    WaitENTER();
+    const int esito = nomeFile.empty() ? CicloEsempi() : EsecuzioneSingola(nomeFile);
+    // Results that could not be written (a full disk) are no success.
+    if (!platform::console_output_written()) return esito != 0 ? esito : kScritturaFallita;
+    return esito;
 }

@@ -20,9 +20,8 @@ const char kTestoPercorso[] = " percorso H => A";
 
 }  // namespace
 
-Rotelline::Buffers::Buffers(int n)
-    : celle_(static_cast<std::size_t>(n) * (n + 1)), puntatori_(n + 1, nullptr) {
-  for (int i = 1; i <= n; ++i) puntatori_[i] = &celle_[static_cast<std::size_t>(i - 1) * (n + 1)];
+Rotelline::Buffers::Buffers(int n) : celle_(static_cast<std::size_t>(n) * (n + 1)), puntatori_(n + 1, nullptr) {
+    for (int i = 1; i <= n; ++i) puntatori_[i] = &celle_[static_cast<std::size_t>(i - 1) * (n + 1)];
 }
 
 Rotelline::Rotelline(int n, signed char** righe)
@@ -33,100 +32,100 @@ Rotelline::Rotelline(int n, signed char** righe)
       uscite(numNodi + 1),
       daProvare(numNodi + 2),
       riga(numNodi + sizeof kTestoPercorso + 16) {
-  ruote = bufferRuote.Puntatori();
-  predecessori = bufferPredecessori.Puntatori();
-  for (int j = 1; j <= numNodi; ++j) {
-    signed char* lista = predecessori[j];
-    int lunghezza = 0;
-    for (int k = 1; k <= numNodi; ++k) {
-      if (k == j || righe[k - 1][j - 1] == 0) continue;
-      lista[lunghezza++] = static_cast<signed char>(k);
-      entrate[j].Aggiungi(k);
-      uscite[k].Aggiungi(j);
+    ruote = bufferRuote.Puntatori();
+    predecessori = bufferPredecessori.Puntatori();
+    for (int j = 1; j <= numNodi; ++j) {
+        signed char* lista = predecessori[j];
+        int lunghezza = 0;
+        for (int k = 1; k <= numNodi; ++k) {
+            if (k == j || righe[k - 1][j - 1] == 0) continue;
+            lista[lunghezza++] = static_cast<signed char>(k);
+            entrate[j].Aggiungi(k);
+            uscite[k].Aggiungi(j);
+        }
+        lista[lunghezza] = 0;
     }
-    lista[lunghezza] = 0;
-  }
 }
 
 bool Rotelline::PuoIniziare(const InsiemeNodi& liberi) const {
-  InsiemeNodi aperti = liberi;
-  aperti.Aggiungi(1);
-  if (!SiToccano(entrate[1], liberi) || !SiToccano(uscite[1], liberi)) return false;
-  InsiemeNodi resto = liberi;
-  while (!resto.Vuoto()) {
-    const int u = resto.EstraiMinimo();
-    if (!SiToccano(entrate[u], aperti) || !SiToccano(uscite[u], aperti)) return false;
-  }
-  return true;
+    InsiemeNodi aperti = liberi;
+    aperti.Aggiungi(1);
+    if (!SiToccano(entrate[1], liberi) || !SiToccano(uscite[1], liberi)) return false;
+    InsiemeNodi resto = liberi;
+    while (!resto.Vuoto()) {
+        const int u = resto.EstraiMinimo();
+        if (!SiToccano(entrate[u], aperti) || !SiToccano(uscite[u], aperti)) return false;
+    }
+    return true;
 }
 
 bool Rotelline::PuoChiudere(const InsiemeNodi& liberi, int testa, int precedente) const {
-  if (!SiToccano(entrate[testa], liberi) || !SiToccano(uscite[1], liberi)) return false;
-  // Nodes that could only be entered from the new head.
-  InsiemeNodi aperti = liberi;
-  aperti.Aggiungi(1);
-  InsiemeNodi toccati = uscite[testa] & liberi;
-  while (!toccati.Vuoto()) {
-    if (!SiToccano(entrate[toccati.EstraiMinimo()], aperti)) return false;
-  }
-  // Nodes that could only be left towards the old head.
-  InsiemeNodi verso = liberi;
-  verso.Aggiungi(testa);
-  toccati = entrate[precedente] & liberi;
-  while (!toccati.Vuoto()) {
-    if (!SiToccano(uscite[toccati.EstraiMinimo()], verso)) return false;
-  }
-  return true;
+    if (!SiToccano(entrate[testa], liberi) || !SiToccano(uscite[1], liberi)) return false;
+    // Nodes that could only be entered from the new head.
+    InsiemeNodi aperti = liberi;
+    aperti.Aggiungi(1);
+    InsiemeNodi toccati = uscite[testa] & liberi;
+    while (!toccati.Vuoto()) {
+        if (!SiToccano(entrate[toccati.EstraiMinimo()], aperti)) return false;
+    }
+    // Nodes that could only be left towards the old head.
+    InsiemeNodi verso = liberi;
+    verso.Aggiungi(testa);
+    toccati = entrate[precedente] & liberi;
+    while (!toccati.Vuoto()) {
+        if (!SiToccano(uscite[toccati.EstraiMinimo()], verso)) return false;
+    }
+    return true;
 }
 
 int Rotelline::PercorsiCircolariH(std::ostream& out) {
-  const int n = numNodi;
-  if (n < 1) return 0;
-  ruote[1][0] = 1;
-  ruote[1][1] = 0;
-  InsiemeNodi liberi;
-  for (int k = 2; k <= n; ++k) liberi.Aggiungi(k);
-  if (n == 1 || !PuoIniziare(liberi)) return 0;
+    const int n = numNodi;
+    if (n < 1) return 0;
+    ruote[1][0] = 1;
+    ruote[1][1] = 0;
+    InsiemeNodi liberi;
+    for (int k = 2; k <= n; ++k) liberi.Aggiungi(k);
+    if (n == 1 || !PuoIniziare(liberi)) return 0;
 
-  int circuiti = 0;
-  int i = 2;
-  daProvare[2] = entrate[1] & liberi;
-  for (;;) {
-    if (daProvare[i].Vuoto()) {
-      if (--i == 1) return circuiti;
-      liberi.Aggiungi(ruote[i][0]);
-      continue;
+    int circuiti = 0;
+    int i = 2;
+    daProvare[2] = entrate[1] & liberi;
+    for (;;) {
+        if (daProvare[i].Vuoto()) {
+            if (--i == 1) return circuiti;
+            liberi.Aggiungi(ruote[i][0]);
+            continue;
+        }
+        const int v = daProvare[i].EstraiMinimo();
+        if (i == n) {
+            // v is the last free node: the path closes when node 1 reaches it.
+            if (uscite[1].Contiene(v)) {
+                ruote[n][0] = static_cast<signed char>(v);
+                ruote[n][1] = 0;
+                DisplayPercorso(++circuiti, ruote, out);
+            }
+            continue;
+        }
+        liberi.Togli(v);
+        if (!PuoChiudere(liberi, v, ruote[i - 1][0])) {
+            liberi.Aggiungi(v);
+            continue;
+        }
+        ruote[i][0] = static_cast<signed char>(v);
+        ruote[i][1] = 0;
+        ++i;
+        daProvare[i] = entrate[v] & liberi;
     }
-    const int v = daProvare[i].EstraiMinimo();
-    if (i == n) {
-      // v is the last free node: the path closes when node 1 reaches it.
-      if (uscite[1].Contiene(v)) {
-        ruote[n][0] = static_cast<signed char>(v);
-        ruote[n][1] = 0;
-        DisplayPercorso(++circuiti, ruote, out);
-      }
-      continue;
-    }
-    liberi.Togli(v);
-    if (!PuoChiudere(liberi, v, ruote[i - 1][0])) {
-      liberi.Aggiungi(v);
-      continue;
-    }
-    ruote[i][0] = static_cast<signed char>(v);
-    ruote[i][1] = 0;
-    ++i;
-    daProvare[i] = entrate[v] & liberi;
-  }
 }
 
 void Rotelline::DisplayPercorso(int numero, signed char** scelte, std::ostream& out) {
-  if (scelte == nullptr) return;
-  char* const inizio = riga.data();
-  char* p = inizio;
-  *p++ = '\n';
-  p = std::to_chars(p, p + 12, numero).ptr;
-  std::memcpy(p, kTestoPercorso, sizeof kTestoPercorso - 1);
-  p += sizeof kTestoPercorso - 1;
-  for (int l = numNodi; l >= 1; --l) *p++ = SimboloNodo(scelte[l][0]);
-  out.write(inizio, p - inizio);
+    if (scelte == nullptr) return;
+    char* const inizio = riga.data();
+    char* p = inizio;
+    *p++ = '\n';
+    p = std::to_chars(p, p + 12, numero).ptr;
+    std::memcpy(p, kTestoPercorso, sizeof kTestoPercorso - 1);
+    p += sizeof kTestoPercorso - 1;
+    for (int l = numNodi; l >= 1; --l) *p++ = SimboloNodo(scelte[l][0]);
+    out.write(inizio, p - inizio);
 }

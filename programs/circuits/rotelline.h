@@ -15,53 +15,53 @@
 #include "programs/circuits/insieme_nodi.h"
 
 class Rotelline {
- public:
-  // ---- life cycle ----
-  // Makes N empty wheels and the predecessor lists of the N x N table rows.
-  Rotelline(int n, signed char** righe);
-  // Frees wheels, lists and sets (all held in containers).
-  ~Rotelline() = default;
-  Rotelline(const Rotelline&) = delete;
-  Rotelline& operator=(const Rotelline&) = delete;
+public:
+    // ---- life cycle ----
+    // Makes N empty wheels and the predecessor lists of the N x N table rows.
+    Rotelline(int n, signed char** righe);
+    // Frees wheels, lists and sets (all held in containers).
+    ~Rotelline() = default;
+    Rotelline(const Rotelline&) = delete;
+    Rotelline& operator=(const Rotelline&) = delete;
 
-  // ---- search ----
-  // Prints every Hamiltonian circuit through node 1 as it is found; returns
-  // their number (0 when N is 0 or 1).
-  int PercorsiCircolariH(std::ostream& out = std::cout);
-  // Prints one circuit line "\n<numero> percorso H => A..." from the chosen
-  // nodes of levels N down to 1; nothing when `scelte` is null.
-  void DisplayPercorso(int numero, signed char** scelte, std::ostream& out = std::cout);
+    // ---- search ----
+    // Prints every Hamiltonian circuit through node 1 as it is found; returns
+    // their number (0 when N is 0 or 1).
+    int PercorsiCircolariH(std::ostream& out = std::cout);
+    // Prints one circuit line "\n<numero> percorso H => A..." from the chosen
+    // nodes of levels N down to 1; nothing when `scelte` is null.
+    void DisplayPercorso(int numero, signed char** scelte, std::ostream& out = std::cout);
 
-  // Wheel of level 1..N: its first character is the node chosen there.
-  signed char** ruote;
-  // List of node 1..N: the 0-terminated ascending nodes with an arc to it.
-  signed char** predecessori;
-  int numNodi;
+    // Wheel of level 1..N: its first character is the node chosen there.
+    signed char** ruote;
+    // List of node 1..N: the 0-terminated ascending nodes with an arc to it.
+    signed char** predecessori;
+    int numNodi;
 
- private:
-  // True when, with `testa` just taken off the free nodes below `precedente`,
-  // every free node can still be entered and left.
-  bool PuoChiudere(const InsiemeNodi& liberi, int testa, int precedente) const;
-  // True when every node of the empty path can be entered and left.
-  bool PuoIniziare(const InsiemeNodi& liberi) const;
+private:
+    // True when, with `testa` just taken off the free nodes below `precedente`,
+    // every free node can still be entered and left.
+    bool PuoChiudere(const InsiemeNodi& liberi, int testa, int precedente) const;
+    // True when every node of the empty path can be entered and left.
+    bool PuoIniziare(const InsiemeNodi& liberi) const;
 
-  // N + 1 buffers of N + 1 characters, all 0 at first, and the array of
-  // pointers to them, slot 0 null and never read: the storage of `ruote`
-  // and of `predecessori`.
-  class Buffers {
-   public:
-    explicit Buffers(int n);
-    signed char** Puntatori() { return puntatori_.data(); }
+    // N + 1 buffers of N + 1 characters, all 0 at first, and the array of
+    // pointers to them, slot 0 null and never read: the storage of `ruote`
+    // and of `predecessori`.
+    class Buffers {
+    public:
+        explicit Buffers(int n);
+        signed char** Puntatori() { return puntatori_.data(); }
 
-   private:
-    std::vector<signed char> celle_;
-    std::vector<signed char*> puntatori_;
-  };
-  Buffers bufferRuote;
-  Buffers bufferPredecessori;
+    private:
+        std::vector<signed char> celle_;
+        std::vector<signed char*> puntatori_;
+    };
+    Buffers bufferRuote;
+    Buffers bufferPredecessori;
 
-  std::vector<InsiemeNodi> entrate;    // entrate[j]: the nodes with an arc to j
-  std::vector<InsiemeNodi> uscite;     // uscite[k]: the nodes k has an arc to
-  std::vector<InsiemeNodi> daProvare;  // per level, the candidates not yet tried
-  std::vector<char> riga;              // one circuit line
+    std::vector<InsiemeNodi> entrate;    // entrate[j]: the nodes with an arc to j
+    std::vector<InsiemeNodi> uscite;     // uscite[k]: the nodes k has an arc to
+    std::vector<InsiemeNodi> daProvare;  // per level, the candidates not yet tried
+    std::vector<char> riga;              // one circuit line
 };

@@ -13,31 +13,31 @@
 #include "programs/circuits/maglia.h"
 
 class Tabella2 {
- public:
-  // ---- life cycle ----
-  // Builds the table from the graph (numbers the nodes, marks the arcs).
-  explicit Tabella2(Maglia& grafo);
-  // Frees the rows and the row array.
-  ~Tabella2();
-  Tabella2(const Tabella2&) = delete;
-  Tabella2& operator=(const Tabella2&) = delete;
+public:
+    // ---- life cycle ----
+    // Builds the table from the graph (numbers the nodes, marks the arcs).
+    explicit Tabella2(Maglia& grafo);
+    // Frees the rows and the row array.
+    ~Tabella2();
+    Tabella2(const Tabella2&) = delete;
+    Tabella2& operator=(const Tabella2&) = delete;
 
-  // ---- filling ----
-  // Writes each node's list position into `indice` and marks every arc.
-  void AssociaAlGrafo(Maglia& grafo);
-  // Clears every diagonal cell (drops arcs from a node to itself).
-  void AnnullaDiagonale();
+    // ---- filling ----
+    // Writes each node's list position into `indice` and marks every arc.
+    void AssociaAlGrafo(Maglia& grafo);
+    // Clears every diagonal cell (drops arcs from a node to itself).
+    void AnnullaDiagonale();
 
-  // ---- output ----
-  // Prints the table in groups of five columns and ten rows, with an ENTER
-  // pause every 24 counted lines and one at the end.
-  void DisplayTabella(std::ostream& out = std::cout, std::istream& in = std::cin);
-  // Runs and times the search of every circuit through node 1, prints the
-  // circuits and a summary line, pauses; returns the number of circuits.
-  int PercorsiCircolariH(std::ostream& out = std::cout, std::istream& in = std::cin);
+    // ---- output ----
+    // Prints the table in groups of five columns and ten rows, with an ENTER
+    // pause every 24 counted lines and one at the end.
+    void DisplayTabella(std::ostream& out = std::cout, std::istream& in = std::cin);
+    // Runs and times the search of every circuit through node 1, prints the
+    // circuits and a summary line, pauses; returns the number of circuits.
+    int PercorsiCircolariH(std::ostream& out = std::cout, std::istream& in = std::cin);
 
-  int dimensione;
-  signed char** matrice;
+    int dimensione;
+    signed char** matrice;
 };
 
 // The millisecond tick count as a floating value.

@@ -26,8 +26,7 @@ char SimboloNodo(signed char numero);
 
 // Reads one whole line into `risposta`, keeping at most `massimo` characters.
 // False at the end of input when no line could be read.
-bool LeggiRisposta(std::string& risposta, std::size_t massimo,
-                   std::istream& in = std::cin);
+bool LeggiRisposta(std::string& risposta, std::size_t massimo, std::istream& in = std::cin);
 
 // The ENTER pause: "\n<ENTER> " and one line read (9 characters kept); does
 // nothing while `ridirezione` is set, returns at the end of input.

@@ -27,95 +27,94 @@ namespace {
 constexpr std::size_t pattern_units = 1024;
 
 class Listing {
- public:
-  Listing(std::ostream& out, int cifra) : writer_(out), cifra_(cifra) {
-    counter_[counter_start_] = '0';
-    middle_ = "^\t" + std::to_string(cifra) + "= ";
-    for (int j = 1; j <= coin_kinds; ++j) {
-      const std::string unit = std::to_string(coin_table[j]) + " ";
-      unit_[j] = unit.size();
-      for (std::size_t i = 0; i < pattern_units; ++i) pattern_[j] += unit;
+public:
+    Listing(std::ostream& out, int cifra) : writer_(out), cifra_(cifra) {
+        counter_[counter_start_] = '0';
+        middle_ = "^\t" + std::to_string(cifra) + "= ";
+        for (int j = 1; j <= coin_kinds; ++j) {
+            const std::string unit = std::to_string(coin_table[j]) + " ";
+            unit_[j] = unit.size();
+            for (std::size_t i = 0; i < pattern_units; ++i) pattern_[j] += unit;
+        }
     }
-  }
 
-  void run() {
-    const std::int64_t largest = coin_table[coin_kinds];
-    for (std::int64_t k = (cifra_ + largest - 1) / largest; k <= cifra_; ++k) {
-      if (can_make(1, k, cifra_)) choose(1, k, cifra_);
-      if (writer_.failed()) return;
+    void run() {
+        const std::int64_t largest = coin_table[coin_kinds];
+        for (std::int64_t k = (cifra_ + largest - 1) / largest; k <= cifra_; ++k) {
+            if (can_make(1, k, cifra_)) choose(1, k, cifra_);
+            if (writer_.failed()) return;
+        }
+        writer_.flush();
     }
-    writer_.flush();
-  }
 
- private:
-  // Chooses the count of coin j given that exactly `left` coins of index
-  // j..8 must make up `rest` cents (known to be possible).
-  void choose(int j, std::int64_t left, std::int64_t rest) {
-    if (j == coin_kinds - 1) {
-      // The last two coins are fixed by what is left.
-      const std::int64_t top = (rest - left * coin_table[j]) / (coin_table[j + 1] - coin_table[j]);
-      count_[j] = left - top;
-      count_[j + 1] = top;
-      emit();
-      return;
+private:
+    // Chooses the count of coin j given that exactly `left` coins of index
+    // j..8 must make up `rest` cents (known to be possible).
+    void choose(int j, std::int64_t left, std::int64_t rest) {
+        if (j == coin_kinds - 1) {
+            // The last two coins are fixed by what is left.
+            const std::int64_t top = (rest - left * coin_table[j]) / (coin_table[j + 1] - coin_table[j]);
+            count_[j] = left - top;
+            count_[j + 1] = top;
+            emit();
+            return;
+        }
+        const std::int64_t value = coin_table[j];
+        const std::int64_t next = coin_table[j + 1];
+        // Taking n coins of j leaves the excess base + n * rise over left - n
+        // coins of the next value; it must be >= 0 and a multiple of unit.
+        const std::int64_t base = rest - left * next;
+        const std::int64_t rise = next - value;
+        const std::int64_t unit = step_unit(j + 1);
+        const std::int64_t stride = unit / std::gcd(unit, rise);
+        const std::int64_t low = base >= 0 ? 0 : (-base + rise - 1) / rise;
+        std::int64_t n = std::min(left, rest / value);
+        while (n >= low && (base + n * rise) % unit != 0) --n;
+        for (; n >= low; n -= stride) {
+            if (fewest_steps(j + 1, base + n * rise) > left - n) continue;
+            count_[j] = n;
+            choose(j + 1, left - n, rest - n * value);
+            if (writer_.failed()) return;
+        }
     }
-    const std::int64_t value = coin_table[j];
-    const std::int64_t next = coin_table[j + 1];
-    // Taking n coins of j leaves the excess base + n * rise over left - n
-    // coins of the next value; it must be >= 0 and a multiple of unit.
-    const std::int64_t base = rest - left * next;
-    const std::int64_t rise = next - value;
-    const std::int64_t unit = step_unit(j + 1);
-    const std::int64_t stride = unit / std::gcd(unit, rise);
-    const std::int64_t low = base >= 0 ? 0 : (-base + rise - 1) / rise;
-    std::int64_t n = std::min(left, rest / value);
-    while (n >= low && (base + n * rise) % unit != 0) --n;
-    for (; n >= low; n -= stride) {
-      if (fewest_steps(j + 1, base + n * rise) > left - n) continue;
-      count_[j] = n;
-      choose(j + 1, left - n, rest - n * value);
-      if (writer_.failed()) return;
+
+    void emit() {
+        advance_counter();
+        writer_.put(counter_ + counter_start_, sizeof counter_ - counter_start_);
+        writer_.put(middle_.data(), middle_.size());
+        for (int j = 1; j <= coin_kinds; ++j)
+            if (count_[j] > 0)
+                writer_.put_repeated(pattern_[j].data(), unit_[j], pattern_units, static_cast<std::size_t>(count_[j]));
+        writer_.put('\n');
     }
-  }
 
-  void emit() {
-    advance_counter();
-    writer_.put(counter_ + counter_start_, sizeof counter_ - counter_start_);
-    writer_.put(middle_.data(), middle_.size());
-    for (int j = 1; j <= coin_kinds; ++j)
-      if (count_[j] > 0)
-        writer_.put_repeated(pattern_[j].data(), unit_[j], pattern_units,
-                             static_cast<std::size_t>(count_[j]));
-    writer_.put('\n');
-  }
-
-  // Adds one to the decimal line number held at the end of counter_.
-  void advance_counter() {
-    int i = sizeof counter_ - 1;
-    while (i >= counter_start_ && counter_[i] == '9') counter_[i--] = '0';
-    if (i < counter_start_) {
-      counter_start_ = i;
-      counter_[i] = '1';
-    } else {
-      ++counter_[i];
+    // Adds one to the decimal line number held at the end of counter_.
+    void advance_counter() {
+        int i = sizeof counter_ - 1;
+        while (i >= counter_start_ && counter_[i] == '9') counter_[i--] = '0';
+        if (i < counter_start_) {
+            counter_start_ = i;
+            counter_[i] = '1';
+        } else {
+            ++counter_[i];
+        }
     }
-  }
 
-  BlockWriter writer_;
-  const std::int64_t cifra_;
-  std::string middle_;                          // "^\t<cifra>= "
-  std::string pattern_[coin_kinds + 1];         // pattern_units copies of "<coin> "
-  std::size_t unit_[coin_kinds + 1] = {};       // length of "<coin> "
-  std::int64_t count_[coin_kinds + 1] = {};     // the combination: coins of each kind
-  char counter_[20] = {};  // line number, its digits from counter_start_ on
-  int counter_start_ = sizeof counter_ - 1;
+    BlockWriter writer_;
+    const std::int64_t cifra_;
+    std::string middle_;                       // "^\t<cifra>= "
+    std::string pattern_[coin_kinds + 1];      // pattern_units copies of "<coin> "
+    std::size_t unit_[coin_kinds + 1] = {};    // length of "<coin> "
+    std::int64_t count_[coin_kinds + 1] = {};  // the combination: coins of each kind
+    char counter_[20] = {};                    // line number, its digits from counter_start_ on
+    int counter_start_ = sizeof counter_ - 1;
 };
 
 }  // namespace
 
 void stampaCombinazioni(std::ostream& out, int cifra) {
-  if (cifra <= 0) return;
-  Listing(out, cifra).run();
+    if (cifra <= 0) return;
+    Listing(out, cifra).run();
 }
 
 }  // namespace coins

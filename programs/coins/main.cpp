@@ -18,26 +18,26 @@ constexpr std::streamsize kRestoRigaMassimo = 1 << 16;
 }  // namespace
 
 int main() {
-  platform::install_console_encoding();
+    platform::install_console_encoding();
 
-  std::cout << "CALCOLO DELLE MONETE ( centesimi: 1-200 ) NECESSARIE \n"
-               "PER COMPORRE UNA DETERMINATA CIFRA    \n"
-               "\t\t\t\t\t(metodo iterativo per riporti successivi)\n"
-               "\n"
-               " cifra: ";
+    std::cout << "CALCOLO DELLE MONETE ( centesimi: 1-200 ) NECESSARIE \n"
+                 "PER COMPORRE UNA DETERMINATA CIFRA    \n"
+                 "\t\t\t\t\t(metodo iterativo per riporti successivi)\n"
+                 "\n"
+                 " cifra: ";
 
-  // A reply that is not an integer leaves the amount at 1.
-  int cifra = 1;
-  int letta = 0;
-  if (std::cin >> letta) cifra = letta;
-  // The rest of the typed line belongs to the reply, not to the pause. At
-  // the end of input there is no rest: nothing is read after it.
-  const bool fine_input = std::cin.eof();
-  std::cin.clear();
-  if (!fine_input) std::cin.ignore(kRestoRigaMassimo, '\n');
+    // A reply that is not an integer leaves the amount at 1.
+    int cifra = 1;
+    int letta = 0;
+    if (std::cin >> letta) cifra = letta;
+    // The rest of the typed line belongs to the reply, not to the pause. At
+    // the end of input there is no rest: nothing is read after it.
+    const bool fine_input = std::cin.eof();
+    std::cin.clear();
+    if (!fine_input) std::cin.ignore(kRestoRigaMassimo, '\n');
 
-  coins::stampaCombinazioni(std::cout, cifra);
-  platform::console_pause();
-  // Results that could not be written (a full disk) are no success.
-  return platform::console_output_written() ? 0 : 1;
+    coins::stampaCombinazioni(std::cout, cifra);
+    platform::console_pause();
+    // Results that could not be written (a full disk) are no success.
+    return platform::console_output_written() ? 0 : 1;
 }
