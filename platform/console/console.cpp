@@ -10,6 +10,7 @@
 
 #include "platform/console/codepage.h"
 #include "platform/console/fd_input.h"
+#include "platform/console/input_wait.h"
 #include "platform/console/key_decode.h"
 #include "platform/console/terminal.h"
 #include "platform/console/utf8_output.h"
@@ -47,9 +48,12 @@ unsigned long long taken_by_key_reads = 0;
 // Byte 4, which Ctrl+D gives at a raw key read from a terminal.
 constexpr int end_of_transmission = 4;
 
+// Before every read of standard input: the terminal mode for the read, then
+// the wait for input (the windows keep painting while the user types).
 void apply_terminal_mode()
 {
     set_terminal_raw(reading_keys);
+    wait_for_input(STDIN_FILENO);
 }
 
 void flush_console()

@@ -9,6 +9,7 @@
 // x11_display.h); the clock is the monotonic one. A window with an owner is
 // kept above it (modal for it) and hands it the keyboard back when it closes.
 #include <SDL.h>
+#include <poll.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -18,6 +19,7 @@
 
 #include "platform/clock/clock.h"
 #include "platform/clock/errors.h"
+#include "platform/console/input_wait.h"
 #include "platform/window/sdl2/sdl2_backend.h"
 #include "platform/window/sdl2/sdl2_events.h"
 #include "platform/window/sdl2/x11_display.h"
@@ -156,6 +158,28 @@ public:
         return true;
     }
 
+    // While the console waits for standard input: each window shown again
+    // when the display has lost its pixels (uncovered, restored). Only the
+    // display's window events are taken; keys and the mouse stay in SDL's
+    // queue for the program's next read of the window.
+    void serve_console_wait(int fd) {
+        for (;;) {
+            SDL_PumpEvents();
+            SDL_Event events[16];
+            int taken;
+            while ((taken = SDL_PeepEvents(events, 16, SDL_GETEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT)) > 0)
+                for (int i = 0; i < taken; ++i) deliver(events[i]);
+            if (drawn_) present_all();
+            if (window_system().windows.empty()) return;  // nothing to keep painted: the read blocks
+            if (x11_ != nullptr) {
+                if (x11_wait_with(x11_, fd)) return;
+            } else {
+                pollfd input{fd, POLLIN, 0};
+                if (::poll(&input, 1, static_cast<int>(present_interval_ms)) != 0) return;
+            }
+        }
+    }
+
 private:
     // The icon as SDL takes it: 32-bit pixels with alpha, none where transparent.
     static void set_icon(SDL_Window* window, const ProgramIcon& icon) {
@@ -215,6 +239,9 @@ private:
     bool drawn_ = false;
 };
 
+// The backend started, for the console's wait (it lives to the end of the run).
+Sdl2Backend* running = nullptr;
+
 // The display drivers worth trying here: those whose display is named in the
 // environment, unless SDL_VIDEODRIVER chooses. Trying the others only prints
 // their complaints.
@@ -253,7 +280,12 @@ std::unique_ptr<Backend> start() {
         SDL_Quit();
         return nullptr;
     }
-    return std::make_unique<Sdl2Backend>();
+    auto started = std::make_unique<Sdl2Backend>();
+    running = started.get();
+    set_input_wait([](int fd) {
+        if (running != nullptr) running->serve_console_wait(fd);
+    });
+    return started;
 }
 
 }  // namespace platform::sdl2_backend

@@ -37,6 +37,14 @@ void x11_wait(XDisplay* display, int timeout_ms) {
     ::poll(&connection, 1, timeout_ms < 0 ? -1 : timeout_ms);
 }
 
+bool x11_wait_with(XDisplay* display, int fd) {
+    XFlush(display);
+    if (XEventsQueued(display, QueuedAlready) > 0) return false;
+    pollfd sources[2] = {{fd, POLLIN, 0}, {ConnectionNumber(display), POLLIN, 0}};
+    ::poll(sources, 2, -1);
+    return sources[0].revents != 0;
+}
+
 void x11_set_class(XDisplay* display, SDL_Window* window, const char* class_name) {
     SDL_SysWMinfo info;
     if (!window_info(window, info)) return;

@@ -23,6 +23,9 @@ XDisplay* x11_display_of(SDL_Window* window);
 // something or `timeout_ms` has passed (negative: no limit). A signal may end
 // the sleep early.
 void x11_wait(XDisplay* display, int timeout_ms);
+// Sends the requests still buffered, then sleeps until `fd` can be read
+// (true) or the server has sent something (false).
+bool x11_wait_with(XDisplay* display, int fd);
 // Names the class of `window` in its WM_CLASS, beside the program's name
 // that SDL gives it; for a window not yet shown, where the desktop reads it.
 void x11_set_class(XDisplay* display, SDL_Window* window, const char* class_name);
