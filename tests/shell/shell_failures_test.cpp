@@ -55,18 +55,19 @@ TEST(ShellFailures, SnapshotsThatCannotBeSavedAreReportedOnceAndFailTheRun) {
     std::ofstream(scratch / "a-file") << "not a folder\n";
     fs::create_directories(scratch / "read-only");
     fs::permissions(scratch / "read-only", fs::perms::owner_read | fs::perms::owner_exec);
-    const bool root = geteuid() == 0;  // writes anywhere: no folder is read-only to it
+    // Root writes anywhere: no folder is read-only to it, so root runs the
+    // gallery as nobody there.
+    const std::string as_user = geteuid() == 0 ? "exec setpriv --reuid=65534 --regid=65534 --clear-groups \"$0\"" : "";
 
     const SnapshotCase cases[] = {
         {"the folder is a device", "", "/dev/full", "/dev/full", "Not a directory"},
         {"the folder is under a file", "", "a-file/shots", "a-file/shots", "Not a directory"},
-        {"the folder is read-only", "", "read-only", "read-only/001.png", "Permission denied"},
+        {"the folder is read-only", as_user, "read-only", "read-only/001.png", "Permission denied"},
         // A limit on file sizes stands for a disk that fills up while writing.
         {"the disk fills up", "trap '' XFSZ; ulimit -f 2", "full", "full/001.png", "File too large"},
     };
     for (const SnapshotCase& c : cases) {
         SCOPED_TRACE(c.name);
-        if (root && c.reason == "Permission denied") continue;
         const auto place = [&](const std::string& p) { return p[0] == '/' ? p : (scratch / p).string(); };
         const test_support::RunResult r = test_support::run_program_after(
             c.setup, SHELL_PROGRAM, "", {{"VELTA_HEADLESS", "1"}, {"VELTA_SNAPSHOTS", place(c.folder)}});
