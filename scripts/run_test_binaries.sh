@@ -1,25 +1,48 @@
 #!/usr/bin/env bash
 # Runs every test binary of a build whole, headless, with standard input from
-# /dev/null, and fails unless each one ran all of its tests and passed.
+# /dev/null, and fails unless each one ran all of its tests and passed. The
+# binaries run side by side, as many at once as CMAKE_BUILD_PARALLEL_LEVEL
+# says (default: one per processor); their verdicts are printed in name order.
 # Usage: scripts/run_test_binaries.sh <build folder>
 set -uo pipefail
 build=$1
-failed=0
-for entry in "$build"/test_binaries/*; do
+jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
+results=$(mktemp -d)
+trap 'rm -rf "$results"' EXIT
+
+# Runs the binary named by entry file $1 and writes its verdict to
+# $results/<name>, its exit status (0 or 1) to $results/<name>.status.
+run_one() {
+  entry=$1
   binary=$(cat "$entry")
   name=$(basename "$entry")
+  out="$results/$name"
   listed=$("$binary" --gtest_list_tests | grep -c '^  ')
-  log=$(mktemp)
+  log="$out.log"
   VELTA_HEADLESS=1 "$binary" </dev/null >"$log" 2>&1
   status=$?
   ran=$(sed -n 's/^\[==========\] \([0-9]*\) tests\? from .* ran\..*/\1/p' "$log")
   if [ "$status" -ne 0 ] || [ "${ran:-0}" != "$listed" ]; then
-    echo "$name: status $status, ran ${ran:-an unknown number} of $listed tests"
-    tail -n 20 "$log"
-    failed=1
+    { echo "$name: status $status, ran ${ran:-an unknown number} of $listed tests"; tail -n 20 "$log"; } >"$out"
+    echo 1 >"$out.status"
   else
-    echo "$name: all $listed tests ran"
+    echo "$name: all $listed tests ran" >"$out"
+    echo 0 >"$out.status"
   fi
-  rm -f "$log"
+}
+export -f run_one
+export results
+
+printf '%s\0' "$build"/test_binaries/* | xargs -0 -n 1 -P "$jobs" bash -c 'run_one "$1"' run_one
+failed=0
+for entry in "$build"/test_binaries/*; do
+  name=$(basename "$entry")
+  if [ -f "$results/$name.status" ]; then
+    cat "$results/$name"
+    [ "$(cat "$results/$name.status")" = 0 ] || failed=1
+  else
+    echo "$name: did not run"
+    failed=1
+  fi
 done
 exit $failed
