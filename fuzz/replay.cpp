@@ -65,15 +65,13 @@ TEST_P(Replay, RunsToItsEnd) {
 std::string case_name(const ::testing::TestParamInfo<fs::path>& info) {
     const bool kept = info.param.parent_path().parent_path().filename() == "regressions";
     std::string name = kept ? "kept_" : "seed_";
-    for (const char c : info.param.filename().string())
-        name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    for (const char c : info.param.filename().string()) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
     return name + "_" + std::to_string(info.index);
 }
 
 // The cases carry the target's name (VELTA_FUZZ_TARGET), so that those of
 // different targets stay apart in the CTest list.
-#define VELTA_REPLAY_CASES(target) \
-    INSTANTIATE_TEST_SUITE_P(target, Replay, ::testing::ValuesIn(inputs()), case_name)
+#define VELTA_REPLAY_CASES(target) INSTANTIATE_TEST_SUITE_P(target, Replay, ::testing::ValuesIn(inputs()), case_name)
 #define VELTA_SEEDS_TEST(target) TEST(target, HasSeeds)
 
 VELTA_REPLAY_CASES(VELTA_FUZZ_TARGET);

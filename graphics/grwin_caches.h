@@ -100,12 +100,12 @@ int convert_userbits(unsigned long* runs, int capacity, unsigned pattern);
 
 // The font asked for: what the text of one font number, direction and size looks like.
 struct font_request {
-    int height = 0;       // negative: character height
+    int height = 0;  // negative: character height
     int width = 0;
     int escapement = 0;   // tenths of a degree
     int orientation = 0;  // tenths of a degree
     int weight = 0;
-    int family = 0;       // pitch and family byte
+    int family = 0;  // pitch and family byte
     const char* face = "";
 };
 

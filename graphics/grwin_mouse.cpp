@@ -34,7 +34,7 @@ namespace {
 // The slot of a kind, or -1 for another number.
 int slot_of(unsigned kind) {
     return kind >= first_mouse_kind && kind < first_mouse_kind + mouse_kinds ? static_cast<int>(kind - first_mouse_kind)
-                                                                              : -1;
+                                                                             : -1;
 }
 }  // namespace
 

@@ -176,8 +176,8 @@ void circle(int x, int y, int radius) {
     // A zero y ratio would divide by zero: nothing to draw then.
     if (aspect_ratio_y == 0) return;
     // The vertical radius in unsigned 32-bit arithmetic, product first.
-    const unsigned v = static_cast<unsigned>(radius) * static_cast<unsigned>(aspect_ratio_x) /
-                       static_cast<unsigned>(aspect_ratio_y);
+    const unsigned v =
+        static_cast<unsigned>(radius) * static_cast<unsigned>(aspect_ratio_x) / static_cast<unsigned>(aspect_ratio_y);
     const std::optional<platform::Rect> box = box_around(x, y, radius, static_cast<int>(v));
     if (!box) return;
     const platform::Point edge{box->right, y};

@@ -73,8 +73,8 @@ constexpr eight keep_mark = {keep_bits, keep_bits, keep_bits, keep_bits, keep_bi
 
 // Reads `rows` runs of n pixels, `stride` apart, as getpixel answers them,
 // into rows of entries `w` apart.
-__attribute__((target_clones("avx2", "default")))
-void read_runs(const platform::Color* from, int rows, int n, std::ptrdiff_t stride, int* out, std::ptrdiff_t w) {
+__attribute__((target_clones("avx2", "default"))) void read_runs(const platform::Color* from, int rows, int n,
+                                                                 std::ptrdiff_t stride, int* out, std::ptrdiff_t w) {
     for (int r = 0; r < rows; ++r, from += stride, out += w) {
         int i = 0;
         for (; i + per_vector <= n; i += per_vector) {
@@ -89,8 +89,9 @@ void read_runs(const platform::Color* from, int rows, int n, std::ptrdiff_t stri
 
 // Puts `rows` runs of n entries, `w` apart, as putpixel would on pixels
 // `stride` apart, leaving the pixels of GR_keep_pixel entries.
-__attribute__((target_clones("avx2", "default")))
-void write_runs(platform::Color* to, int rows, int n, std::ptrdiff_t stride, const int* in, std::ptrdiff_t w) {
+__attribute__((target_clones("avx2", "default"))) void write_runs(platform::Color* to, int rows, int n,
+                                                                  std::ptrdiff_t stride, const int* in,
+                                                                  std::ptrdiff_t w) {
     for (int r = 0; r < rows; ++r, to += stride, in += w) {
         int i = 0;
         for (; i + per_vector <= n; i += per_vector) {
@@ -108,7 +109,8 @@ void write_runs(platform::Color* to, int rows, int n, std::ptrdiff_t stride, con
 
 // The first entry of a block part.
 std::size_t first_entry(const BlockPart& part, int w) {
-    return static_cast<std::size_t>(part.row_first) * static_cast<std::size_t>(w) + static_cast<std::size_t>(part.first);
+    return static_cast<std::size_t>(part.row_first) * static_cast<std::size_t>(w) +
+           static_cast<std::size_t>(part.first);
 }
 
 }  // namespace

@@ -100,9 +100,7 @@ platform::Rect page_rect() {
 
 void fill_page(platform::Surface& s) { fill_unclipped(s, page_rect()); }
 
-platform::Surface* reading_surface() {
-    return gr_handle_redraw || visual_page != active_page ? hdc[1] : hdc[0];
-}
+platform::Surface* reading_surface() { return gr_handle_redraw || visual_page != active_page ? hdc[1] : hdc[0]; }
 
 }  // namespace grwin
 

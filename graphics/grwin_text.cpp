@@ -33,9 +33,9 @@ struct font_face {
     int family;
 };
 constexpr font_face font_faces[] = {
-    {"Console", 700, 1},   {"Serif", 400, 18},     {"Small", 400, 50},     {"Sans Serif", 400, 2},
-    {"Sans", 400, 34},     {"Script", 400, 66},    {"Serif", 400, 2},      {"Script", 400, 66},
-    {"Monospace", 400, 2}, {"Serif", 400, 2},      {"Monospace Bold", 700, 2},
+    {"Console", 700, 1},   {"Serif", 400, 18},  {"Small", 400, 50},         {"Sans Serif", 400, 2},
+    {"Sans", 400, 34},     {"Script", 400, 66}, {"Serif", 400, 2},          {"Script", 400, 66},
+    {"Monospace", 400, 2}, {"Serif", 400, 2},   {"Monospace Bold", 700, 2},
 };
 constexpr int font_count = sizeof font_faces / sizeof font_faces[0];
 
@@ -85,8 +85,8 @@ void font_cache::select(int font, int direction, int width, int height) {
         bool evicted = false;
         item = take(evicted);  // an evicted item's font is simply dropped
         const font_face& face = font_faces[font];
-        item->font = font_request{-height, width, direction * 900, (direction & 1) * 900,
-                                  face.weight, face.family, face.name};
+        item->font =
+            font_request{-height, width, direction * 900, (direction & 1) * 900, face.weight, face.family, face.name};
         item->font_no = font;
         item->direction = direction;
         item->width = width;

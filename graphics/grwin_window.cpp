@@ -99,39 +99,39 @@ void register_class() {
 long WndProc(platform::Window* window, const platform::Message& message) {
     using platform::MessageKind;
     switch (message.kind) {
-    case MessageKind::Mouse:
-        record_mouse(message.mouse, message.x, message.y);
-        return 0;
-    case MessageKind::Paint:
-        if (!hdc[0]) first_paint(window);
-        repaint(window);
-        return 0;
-    case MessageKind::Size:
-        window_width = message.x & 0xFFFF;
-        window_height = message.y & 0xFFFF;
-        return 0;
-    case MessageKind::KeyDown: {
-        const int code = extended_key_code(static_cast<platform::Key>(message.key));
-        if (code == 0) return platform::default_window_proc(window, message);
-        kbd_queue.put(0);
-        kbd_queue.put(static_cast<char>(code));
-        return 0;
-    }
-    case MessageKind::Char:
-        kbd_queue.put(static_cast<char>(message.key & 0xFF));
-        return 0;
-    case MessageKind::Timer:
-        platform::kill_timer(window, delay_timer);
-        timeout_expired = 1;
-        return 0;
-    case MessageKind::PaletteChanged:  // no palette to realise on this platform
-    case MessageKind::SetFocus:
-        return 0;
-    case MessageKind::Destroy:
-        forget_window();
-        return 0;
-    default:
-        return platform::default_window_proc(window, message);
+        case MessageKind::Mouse:
+            record_mouse(message.mouse, message.x, message.y);
+            return 0;
+        case MessageKind::Paint:
+            if (!hdc[0]) first_paint(window);
+            repaint(window);
+            return 0;
+        case MessageKind::Size:
+            window_width = message.x & 0xFFFF;
+            window_height = message.y & 0xFFFF;
+            return 0;
+        case MessageKind::KeyDown: {
+            const int code = extended_key_code(static_cast<platform::Key>(message.key));
+            if (code == 0) return platform::default_window_proc(window, message);
+            kbd_queue.put(0);
+            kbd_queue.put(static_cast<char>(code));
+            return 0;
+        }
+        case MessageKind::Char:
+            kbd_queue.put(static_cast<char>(message.key & 0xFF));
+            return 0;
+        case MessageKind::Timer:
+            platform::kill_timer(window, delay_timer);
+            timeout_expired = 1;
+            return 0;
+        case MessageKind::PaletteChanged:  // no palette to realise on this platform
+        case MessageKind::SetFocus:
+            return 0;
+        case MessageKind::Destroy:
+            forget_window();
+            return 0;
+        default:
+            return platform::default_window_proc(window, message);
     }
 }
 
@@ -154,9 +154,8 @@ std::string window_title(const std::tm& now) {
     const std::size_t head = std::strlen(title);
     if (now.tm_mday >= 6) {
         // The first 16 characters of the classic asctime text: "Tue Feb 24 16:30".
-        std::snprintf(title + head, sizeof title - head, "%.3s %.3s%3d %.2d:%.2d",
-                      days[(now.tm_wday % 7 + 7) % 7], months[(now.tm_mon % 12 + 12) % 12], now.tm_mday,
-                      now.tm_hour, now.tm_min);
+        std::snprintf(title + head, sizeof title - head, "%.3s %.3s%3d %.2d:%.2d", days[(now.tm_wday % 7 + 7) % 7],
+                      months[(now.tm_mon % 12 + 12) % 12], now.tm_mday, now.tm_hour, now.tm_min);
     } else {
         std::snprintf(title + head, sizeof title - head, "%s", "inizio del mese");
     }

@@ -44,4 +44,3 @@ void BM_TurtleTextCharacters(benchmark::State& state) {
 BENCHMARK(BM_TurtleStepsFigureShown);
 BENCHMARK(BM_TurtleStepsFigureHidden);
 BENCHMARK(BM_TurtleTextCharacters);
-

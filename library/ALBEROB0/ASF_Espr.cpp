@@ -175,22 +175,32 @@ void ASF_Espr::MacchinaSequenziale() {
     static const Stato tabella[10] = {
         /* 0 start */
         {"fine della stringa: attesa espressione aritmetica",
-         {{&ASF_Espr::E_Const, 2}, {&ASF_Espr::E_Var, 3}, {&ASF_Espr::E_Funzione, 4},
-          {&ASF_Espr::E_ParAperta, 5}, {&ASF_Espr::E_OperAdd, 7}},
+         {{&ASF_Espr::E_Const, 2},
+          {&ASF_Espr::E_Var, 3},
+          {&ASF_Espr::E_Funzione, 4},
+          {&ASF_Espr::E_ParAperta, 5},
+          {&ASF_Espr::E_OperAdd, 7}},
          "carattere illegale: attesa espressione aritmetica"},
         /* 1 operand expected */
         {"fine della stringa: attesa espressione aritmetica",
-         {{&ASF_Espr::E_Const, 2}, {&ASF_Espr::E_Var, 3}, {&ASF_Espr::E_Funzione, 4},
-          {&ASF_Espr::E_ParAperta, 5}, {&ASF_Espr::E_OperAdd, 7}},
+         {{&ASF_Espr::E_Const, 2},
+          {&ASF_Espr::E_Var, 3},
+          {&ASF_Espr::E_Funzione, 4},
+          {&ASF_Espr::E_ParAperta, 5},
+          {&ASF_Espr::E_OperAdd, 7}},
          "carattere illegale: attesa espressione aritmetica"},
         /* 2 after a constant */
         {nullptr,
-         {{&ASF_Espr::E_OperAdd, 7}, {&ASF_Espr::E_OperMolt, 8}, {&ASF_Espr::E_OperPot, 9},
+         {{&ASF_Espr::E_OperAdd, 7},
+          {&ASF_Espr::E_OperMolt, 8},
+          {&ASF_Espr::E_OperPot, 9},
           {&ASF_Espr::E_ParChiusa, 6}},
          "dopo Costante"},
         /* 3 after x */
         {nullptr,
-         {{&ASF_Espr::E_OperAdd, 7}, {&ASF_Espr::E_OperMolt, 8}, {&ASF_Espr::E_OperPot, 9},
+         {{&ASF_Espr::E_OperAdd, 7},
+          {&ASF_Espr::E_OperMolt, 8},
+          {&ASF_Espr::E_OperPot, 9},
           {&ASF_Espr::E_ParChiusa, 6}},
          "dopo Variabile"},
         /* 4 after a function name */
@@ -204,8 +214,7 @@ void ASF_Espr::MacchinaSequenziale() {
          {{&ASF_Espr::E_OperAdd, 7}, {&ASF_Espr::E_OperMolt, 8}, {&ASF_Espr::E_ParChiusa, 6}},
          "dopo parentesi chiusa: atteso operatore"},
         /* 7 after a sign run */
-        {"fine della stringa: atteso Termine ", {{&ASF_Espr::E_ParAperta, 5}, {&ASF_Espr::E_OperAdd, 7}},
-         nullptr},
+        {"fine della stringa: atteso Termine ", {{&ASF_Espr::E_ParAperta, 5}, {&ASF_Espr::E_OperAdd, 7}}, nullptr},
         /* 8 after * or / */
         {"fine della stringa: atteso Fattore ", {{&ASF_Espr::E_ParAperta, 5}}, nullptr},
         /* 9 after ^ */

@@ -47,9 +47,7 @@ AlberoBin0::Nodo* AlberoBin0::CopyTree(Nodo* n) const {
     return new Nodo(n->info, sinistro, destro);
 }
 
-int AlberoBin0::NumNodiR(Nodo* n) const {
-    return n == nullptr ? 0 : NumNodiR(n->sx) + NumNodiR(n->dx) + 1;
-}
+int AlberoBin0::NumNodiR(Nodo* n) const { return n == nullptr ? 0 : NumNodiR(n->sx) + NumNodiR(n->dx) + 1; }
 
 int AlberoBin0::AlberiUguali(Nodo* a, Nodo* b) const {
     if (a == b) return 1;

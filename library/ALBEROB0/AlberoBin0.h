@@ -13,8 +13,8 @@ public:
     // One node; `info` means nothing to the tree.
     struct Nodo {
         char info;
-        Nodo* sx;   // left child, null when none
-        Nodo* dx;   // right child, null when none
+        Nodo* sx;  // left child, null when none
+        Nodo* dx;  // right child, null when none
         Nodo(char info, Nodo* sx, Nodo* dx) : info(info), sx(sx), dx(dx) {}
     };
 

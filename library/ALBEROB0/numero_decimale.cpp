@@ -4,10 +4,10 @@
 // once and kept for the process.
 #include "library/ALBEROB0/numero_decimale.h"
 
-#include <cfloat>
-#include <cmath>
 #include <locale.h>
 #include <stdlib.h>
+#include <cfloat>
+#include <cmath>
 
 namespace alberob0 {
 namespace {

@@ -66,15 +66,15 @@ Espressione::Nodo* Espressione::DerivaR(Nodo* n) {
     if (n->info == 'X') return new Nodo(ASF_Espr::CodiceCostante(1), nullptr, nullptr);
     if (IsFunction(n)) return DerivaFunzione(n);
     switch (n->info) {
-    case '+':
-    case '-':
-        return DerivaSomma(n);
-    case '*':
-        return DerivaProdotto(n);
-    case '/':
-        return DerivaQuoziente(n);
-    default:
-        Errore("Derivata non ancora gestita");
+        case '+':
+        case '-':
+            return DerivaSomma(n);
+        case '*':
+            return DerivaProdotto(n);
+        case '/':
+            return DerivaQuoziente(n);
+        default:
+            Errore("Derivata non ancora gestita");
     }
 }
 
@@ -86,23 +86,23 @@ Espressione::Nodo* Espressione::DerivaFunzione(Nodo* n) {
     Custode esterna(*this, nullptr);
     Custode vuoto(*this, nullptr);
     switch (n->info) {
-    case lettera_cos: {
-        Custode seno(*this, new Nodo(lettera_sin, nullptr, CopyTree(u)));
-        Custode prodotto(*this, Unisci('*', seno, du));
-        return Unisci('-', vuoto, prodotto);
-    }
-    case lettera_exp:
-        esterna.metti(CopyTree(n));
-        return Unisci('*', esterna, du);
-    case lettera_log: {
-        Custode uno(*this, new Nodo(ASF_Espr::CodiceCostante(1), nullptr, nullptr));
-        Custode argomento(*this, CopyTree(u));
-        Custode reciproco(*this, Unisci('/', uno, argomento));
-        return Unisci('*', reciproco, du);
-    }
-    default:  // sin
-        esterna.metti(new Nodo(lettera_cos, nullptr, CopyTree(u)));
-        return Unisci('*', esterna, du);
+        case lettera_cos: {
+            Custode seno(*this, new Nodo(lettera_sin, nullptr, CopyTree(u)));
+            Custode prodotto(*this, Unisci('*', seno, du));
+            return Unisci('-', vuoto, prodotto);
+        }
+        case lettera_exp:
+            esterna.metti(CopyTree(n));
+            return Unisci('*', esterna, du);
+        case lettera_log: {
+            Custode uno(*this, new Nodo(ASF_Espr::CodiceCostante(1), nullptr, nullptr));
+            Custode argomento(*this, CopyTree(u));
+            Custode reciproco(*this, Unisci('/', uno, argomento));
+            return Unisci('*', reciproco, du);
+        }
+        default:  // sin
+            esterna.metti(new Nodo(lettera_cos, nullptr, CopyTree(u)));
+            return Unisci('*', esterna, du);
     }
 }
 

@@ -177,29 +177,28 @@ double Espressione::ValutaR(Nodo* n) {
     const char c = n->info;
     if (ASF_Espr::IsCodiceCostante(c)) return valori[ASF_Espr::IndiceCostante(c)];
     switch (c) {
-    case 'X':
-        return valoreX;
-    case '*': {
-        const double a = ValutaR(n->sx);
-        return a * ValutaR(n->dx);
-    }
-    case '+': {
-        const double a = ValutaR(n->sx);
-        return a + ValutaR(n->dx);
-    }
-    case '-': {
-        const double a = ValutaR(n->sx);
-        return a - ValutaR(n->dx);
-    }
-    case '/': {
-        const double divisore = ValutaR(n->dx);
-        if (divisore == 0) Errore("Divisione per zero");
-        return ValutaR(n->sx) / divisore;
-    }
-    default:
-        if (c >= 'a' && c < 'a' + ASF_Espr::funzioniRiconosciute)
-            return ASF_Espr::FUNC[c - 'a'](ValutaR(n->dx));
-        Errore("valutazione non gestita ");
+        case 'X':
+            return valoreX;
+        case '*': {
+            const double a = ValutaR(n->sx);
+            return a * ValutaR(n->dx);
+        }
+        case '+': {
+            const double a = ValutaR(n->sx);
+            return a + ValutaR(n->dx);
+        }
+        case '-': {
+            const double a = ValutaR(n->sx);
+            return a - ValutaR(n->dx);
+        }
+        case '/': {
+            const double divisore = ValutaR(n->dx);
+            if (divisore == 0) Errore("Divisione per zero");
+            return ValutaR(n->sx) / divisore;
+        }
+        default:
+            if (c >= 'a' && c < 'a' + ASF_Espr::funzioniRiconosciute) return ASF_Espr::FUNC[c - 'a'](ValutaR(n->dx));
+            Errore("valutazione non gestita ");
     }
 }
 

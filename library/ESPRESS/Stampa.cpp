@@ -46,8 +46,10 @@ void Espressione::ScriviSimbolo(Nodo* n, std::ostream& os) {
     const char c = n->info;
     if (ASF_Espr::IsCodiceCostante(c)) {
         const double v = valori[ASF_Espr::IndiceCostante(c)];
-        if (v < 0) os << '(' << v << ')';
-        else os << v;
+        if (v < 0)
+            os << '(' << v << ')';
+        else
+            os << v;
     } else if (IsFunction(n)) {
         os << ASF_Espr::F_SIMB[c - 'a'];
     } else {
@@ -67,9 +69,12 @@ std::ostream& Espressione::VisitaSimmRic(Nodo* n, std::ostream& os, int parentes
     ScriviSimbolo(n, os);
 
     bool destraTraParentesi = false;
-    if (IsFunction(n)) destraTraParentesi = true;
-    else if (c == '-' || moltiplicativo) destraTraParentesi = !Foglia(n->dx);
-    else if (c == '^') destraTraParentesi = !UnFattore(n->dx);
+    if (IsFunction(n))
+        destraTraParentesi = true;
+    else if (c == '-' || moltiplicativo)
+        destraTraParentesi = !Foglia(n->dx);
+    else if (c == '^')
+        destraTraParentesi = !UnFattore(n->dx);
     VisitaSimmRic(n->dx, os, destraTraParentesi);
 
     if (parentesi != 0) os << ')';
@@ -84,8 +89,10 @@ std::ostream& operator<<(std::ostream& os, Espressione& e) {
 void Espressione::Vedi(char* token) {
     std::cout << '\n' << std::string(58, '=') << " Token:\n";
     for (const char* t = token; *t != '\0'; ++t) {
-        if (ASF_Espr::IsCodiceCostante(*t)) std::cout << " var" << ASF_Espr::IndiceCostante(*t) << ' ';
-        else std::cout << *t;
+        if (ASF_Espr::IsCodiceCostante(*t))
+            std::cout << " var" << ASF_Espr::IndiceCostante(*t) << ' ';
+        else
+            std::cout << *t;
     }
     std::cout << '\n' << std::string(59, '=') << '\n';
     for (int i = 0; i < nValori; ++i) std::cout << "var" << i << " = " << valori[i] << std::endl;

@@ -107,8 +107,10 @@ Bottone::~Bottone() {
 
 void Bottone::Stato(unsigned n) {
     stato = static_cast<int>(n % static_cast<unsigned>(nEtichette));
-    if (nEtichette == 2 && dueEtichette == 0 && stato == 1) DisegnaBottoneCambiato();
-    else DisegnaBottoneOriginale(0);
+    if (nEtichette == 2 && dueEtichette == 0 && stato == 1)
+        DisegnaBottoneCambiato();
+    else
+        DisegnaBottoneOriginale(0);
 }
 
 void Bottone::DisegnaBottoneOriginale(int salva) {

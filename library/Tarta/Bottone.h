@@ -19,8 +19,8 @@
 #include <utility>
 #include <vector>
 
-#include "library/velta7/ColoreRGB.h"
 #include "library/Tarta/Grafica.h"
+#include "library/velta7/ColoreRGB.h"
 
 class Bottone : public Grafica {
 public:
@@ -61,8 +61,8 @@ public:
     static void Click() { suono = true; }
     static void NoClick() { suono = false; }
 
-    static int cntID;    // buttons made so far
-    static bool suono;   // set by Click, cleared by NoClick
+    static int cntID;   // buttons made so far
+    static bool suono;  // set by Click, cleared by NoClick
 
 private:
     friend struct SondaBottone;  // test access to the fields

@@ -40,8 +40,10 @@ Grafica::~Grafica() {
 }
 
 void Grafica::InitGraphComune(int larghezza, int altezza) {
-    if (larghezza < 10 || altezza < 10) initwindow(800, 600);
-    else initwindow(larghezza, altezza);
+    if (larghezza < 10 || altezza < 10)
+        initwindow(800, 600);
+    else
+        initwindow(larghezza, altezza);
     ResetDimension();
     CentrX = Larghezz * 0.5f;
     CentrY = Altezz * 0.5f;

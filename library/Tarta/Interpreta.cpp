@@ -30,11 +30,9 @@ constexpr std::size_t lunghezza_massima = 1000;
 constexpr int lettere_massime = 14;
 constexpr int numero_parole = 26;
 
-const char* const testo_troppo_lunga =
-    "E Non permessa una sequenza di comandi piu` lunga di 1000 caratteri";
+const char* const testo_troppo_lunga = "E Non permessa una sequenza di comandi piu` lunga di 1000 caratteri";
 const char* const testo_atteso_comando = "E Atteso comando dall'interprete TARTARUGA nella riga:\n";
-const char* const testo_senza_parametri =
-    "E Comando senza parametri non previsto dall'interprete TARTARUGA: ";
+const char* const testo_senza_parametri = "E Comando senza parametri non previsto dall'interprete TARTARUGA: ";
 const char* const testo_non_previsto = "E Comando non previsto dall'interprete TARTARUGA: ";
 
 // Composes `testo` followed by as much of `coda` as fits in BuffStr400, and
@@ -83,10 +81,32 @@ Parametri leggi_parametri(char* inizio) {
 
 int Tartaruga::Interpreta(char* s) {
     static const char* const Tfunc[32] = {
-        "su", "up", "giu", "down", "a", "i", "d", "s", "vaiavanti", "vaindietro",
-        "giradestra", "girasinistra", "color", "colore", "clear", "puliscischermo",
-        "gotoxy", "vai", "tana", "home", "mostrati", "show", "nasconditi", "hide",
-        "riempicolore", "fill",
+        "su",
+        "up",
+        "giu",
+        "down",
+        "a",
+        "i",
+        "d",
+        "s",
+        "vaiavanti",
+        "vaindietro",
+        "giradestra",
+        "girasinistra",
+        "color",
+        "colore",
+        "clear",
+        "puliscischermo",
+        "gotoxy",
+        "vai",
+        "tana",
+        "home",
+        "mostrati",
+        "show",
+        "nasconditi",
+        "hide",
+        "riempicolore",
+        "fill",
     };
     using Func0 = void (Tartaruga::*)();
     using Func1 = void (Tartaruga::*)(float);
@@ -94,11 +114,14 @@ int Tartaruga::Interpreta(char* s) {
     using Func2 = void (Tartaruga::*)(float, float);
     using Func2i = void (Tartaruga::*)(ColoreRGB, ColoreRGB);
     static const Func0 FUNC0[8] = {
-        &Tartaruga::Su, &Tartaruga::Giu, &Tartaruga::Home, &Tartaruga::Show, &Tartaruga::Hide,
-        static_cast<Func0>(&Tartaruga::RiempiColore),
+        &Tartaruga::Su,   &Tartaruga::Giu,  &Tartaruga::Home,
+        &Tartaruga::Show, &Tartaruga::Hide, static_cast<Func0>(&Tartaruga::RiempiColore),
     };
     static const Func1 FUNC1[4] = {
-        &Tartaruga::VaiAvanti, &Tartaruga::VaiIndietro, &Tartaruga::GiraDestra, &Tartaruga::GiraSinistra,
+        &Tartaruga::VaiAvanti,
+        &Tartaruga::VaiIndietro,
+        &Tartaruga::GiraDestra,
+        &Tartaruga::GiraSinistra,
     };
     static const Func1i FUNC1i[2] = {&Tartaruga::Color, &Tartaruga::ClearScreen};
     static const Func2 FUNC2[1] = {&Tartaruga::GoToXY};
@@ -134,13 +157,34 @@ int Tartaruga::Interpreta(char* s) {
 
         if (!conParametri) {
             switch (j) {
-                case 0: case 1: (this->*FUNC0[0])(); break;
-                case 2: case 3: (this->*FUNC0[1])(); break;
-                case 14: case 15: (this->*FUNC1i[1])(ColoreRGB(-1)); break;
-                case 18: case 19: (this->*FUNC0[2])(); break;
-                case 20: case 21: (this->*FUNC0[3])(); break;
-                case 22: case 23: (this->*FUNC0[4])(); break;
-                case 24: case 25: (this->*FUNC0[5])(); break;
+                case 0:
+                case 1:
+                    (this->*FUNC0[0])();
+                    break;
+                case 2:
+                case 3:
+                    (this->*FUNC0[1])();
+                    break;
+                case 14:
+                case 15:
+                    (this->*FUNC1i[1])(ColoreRGB(-1));
+                    break;
+                case 18:
+                case 19:
+                    (this->*FUNC0[2])();
+                    break;
+                case 20:
+                case 21:
+                    (this->*FUNC0[3])();
+                    break;
+                case 22:
+                case 23:
+                    (this->*FUNC0[4])();
+                    break;
+                case 24:
+                case 25:
+                    (this->*FUNC0[5])();
+                    break;
                 default:
                     errore(testo_senza_parametri, parola);
                     return 0;
@@ -151,16 +195,33 @@ int Tartaruga::Interpreta(char* s) {
 
         const Parametri p = leggi_parametri(pos);
         switch (j) {
-            case 4: case 5: case 6: case 7: case 8: case 9: case 10: case 11:
+            case 4:
+            case 5:
+            case 6:
+            case 7:
+            case 8:
+            case 9:
+            case 10:
+            case 11:
                 (this->*FUNC1[(j - 4) % 4])(p.p1);
                 break;
-            case 12: case 13: (this->*FUNC1i[0])(colore(p.p1)); break;
-            case 14: case 15:
+            case 12:
+            case 13:
+                (this->*FUNC1i[0])(colore(p.p1));
+                break;
+            case 14:
+            case 15:
                 // Nothing read at all ("clear ,") clears to white like a bare "clear".
                 (this->*FUNC1i[1])(p.dopo == pos ? ColoreRGB(-1) : colore(p.p1));
                 break;
-            case 16: case 17: (this->*FUNC2[0])(p.p1, p.p2); break;
-            case 24: case 25: (this->*FUNC2i[0])(colore(p.p1), colore(p.p2)); break;
+            case 16:
+            case 17:
+                (this->*FUNC2[0])(p.p1, p.p2);
+                break;
+            case 24:
+            case 25:
+                (this->*FUNC2i[0])(colore(p.p1), colore(p.p2));
+                break;
             default:
                 errore(testo_non_previsto, parola);
                 return 0;

@@ -45,8 +45,7 @@ void Sheduler::SpriteCurr_g(Sprite* s) {
         f.nascosto = false;
         if (!f.sprite->Visibile()) continue;
         bool tocca = s->Interseca(*f.sprite);
-        for (int j = pos + 1; j < i && !tocca; ++j)
-            tocca = pila[j].nascosto && f.sprite->Interseca(*pila[j].sprite);
+        for (int j = pos + 1; j < i && !tocca; ++j) tocca = pila[j].nascosto && f.sprite->Interseca(*pila[j].sprite);
         f.nascosto = tocca;
         qualcuno = qualcuno || tocca;
     }

@@ -195,8 +195,7 @@ private:
     // The grid and the curve of f; `banda` tells from the row y of a sample
     // and the truncated row of the one before whether their segment is drawn.
     template <class Funzione>
-    void grafico(Funzione& f, bool (*banda)(double y, int yPrec), ColoreRGB curva, ColoreRGB assi,
-                 ColoreRGB griglia);
+    void grafico(Funzione& f, bool (*banda)(double y, int yPrec), ColoreRGB curva, ColoreRGB assi, ColoreRGB griglia);
 
     int id = 0;
     int ritardoPasso = 40;

@@ -32,9 +32,12 @@ void Tartaruga::TempoPasso(int ms) {
 }
 
 void Tartaruga::Velocita(int v) {
-    if (v > 1000) ritardoPasso = 0;
-    else if (v >= 1) ritardoPasso = 5000 / v;
-    else if (v == 0) ritardoPasso = 65000;
+    if (v > 1000)
+        ritardoPasso = 0;
+    else if (v >= 1)
+        ritardoPasso = 5000 / v;
+    else if (v == 0)
+        ritardoPasso = 65000;
 }
 
 float Tartaruga::Direzione() const { return angolo / tarta::gradi_in_radianti; }
@@ -45,8 +48,10 @@ void Tartaruga::DirezioneAlPunto(float x, float y) {
         const float dx = x - X();
         const float dy = y - Y();
         if (dx == 0) {
-            if (dy > 0) angolo = tarta::angolo_nord;
-            else if (dy < 0) angolo = 4.712389f;
+            if (dy > 0)
+                angolo = tarta::angolo_nord;
+            else if (dy < 0)
+                angolo = 4.712389f;
         } else if (dx > 0) {
             angolo = static_cast<float>(std::atan(static_cast<double>(dy / dx)));
         } else if (dx < 0) {

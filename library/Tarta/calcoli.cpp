@@ -62,9 +62,7 @@ float riduci_angolo(float a) {
     return a;
 }
 
-int indice_verso(float a) {
-    return trunc_sat(a / 3.14159265358979323846 * 8.0f + 0.4);
-}
+int indice_verso(float a) { return trunc_sat(a / 3.14159265358979323846 * 8.0f + 0.4); }
 
 int pezzi_avanti(float d, int ritardo) {
     if (ritardo == 0) return 1;
@@ -88,8 +86,10 @@ bool ritaglia_segmento(int& x0, int& y0, int& x1, int& y1) {
             continue;
         }
         const double r = q[i] / p[i];
-        if (p[i] < 0) t0 = std::max(t0, r);
-        else t1 = std::min(t1, r);
+        if (p[i] < 0)
+            t0 = std::max(t0, r);
+        else
+            t1 = std::min(t1, r);
         if (t0 > t1) return false;
     }
     const double ax = x0 + t0 * dx, ay = y0 + t0 * dy, bx = x0 + t1 * dx, by = y0 + t1 * dy;
@@ -122,10 +122,21 @@ bool codice_colore(const char* text, std::size_t i, int& colore, std::size_t& co
 int pausa_dopo(char c, int ritardo) {
     long long volte = 0;
     switch (c) {
-        case '.': case '!': case '?': volte = 3; break;
-        case ',': case ':': case ';': volte = 2; break;
-        case ' ': volte = 1; break;
-        default: return 0;
+        case '.':
+        case '!':
+        case '?':
+            volte = 3;
+            break;
+        case ',':
+        case ':':
+        case ';':
+            volte = 2;
+            break;
+        case ' ':
+            volte = 1;
+            break;
+        default:
+            return 0;
     }
     long long p = volte * ritardo;
     return p > INT_MAX ? INT_MAX : static_cast<int>(p);
@@ -138,11 +149,25 @@ EsitoTasto applica_tasto(RigaEditor& riga, int byte, int scan) {
     std::size_t& k = riga.cursore;
     if (byte == 0) {
         switch (scan) {
-            case 71: k = 0; break;                                    // Home
-            case 79: k = t.size(); break;                             // End
-            case 75: if (k > 0) --k; else esito.beep = 400; break;    // Left
-            case 77: if (k < t.size()) ++k; else esito.beep = 400; break;  // Right
-            case 83:                                                  // Delete
+            case 71:
+                k = 0;
+                break;  // Home
+            case 79:
+                k = t.size();
+                break;  // End
+            case 75:
+                if (k > 0)
+                    --k;
+                else
+                    esito.beep = 400;
+                break;  // Left
+            case 77:
+                if (k < t.size())
+                    ++k;
+                else
+                    esito.beep = 400;
+                break;  // Right
+            case 83:    // Delete
                 if (k < t.size()) {
                     t.erase(k, 1);
                     riga.rimossi = 1;
@@ -150,7 +175,8 @@ EsitoTasto applica_tasto(RigaEditor& riga, int byte, int scan) {
                     esito.beep = 400;
                 }
                 break;
-            default: break;
+            default:
+                break;
         }
         return esito;
     }

@@ -8,7 +8,7 @@
 namespace {
 
 constexpr int scala = 3;
-constexpr int verde = 0 + 150 * 256 + 40 * 65536;      // (0, 150, 40)
+constexpr int verde = 0 + 150 * 256 + 40 * 65536;           // (0, 150, 40)
 constexpr int verde_chiaro = 150 + 220 * 256 + 60 * 65536;  // (150, 220, 60)
 
 }  // namespace

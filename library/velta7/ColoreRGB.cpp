@@ -8,17 +8,11 @@
 
 namespace {
 
-int byte_basso(int componente) {
-    return static_cast<int>(static_cast<unsigned>(componente) & 0xFFu);
-}
+int byte_basso(int componente) { return static_cast<int>(static_cast<unsigned>(componente) & 0xFFu); }
 
-int modulo_256(int valore) {
-    return ((valore % 256) + 256) % 256;
-}
+int modulo_256(int valore) { return ((valore % 256) + 256) % 256; }
 
-int canale_casuale() {
-    return std::rand() % 155 + 100;
-}
+int canale_casuale() { return std::rand() % 155 + 100; }
 
 }  // namespace
 

@@ -17,8 +17,7 @@ public:
     int B;  // blue
 
     // From components; each value above 255 becomes 255, others are kept.
-    constexpr ColoreRGB(int r, int g, int b)
-        : R(r > 255 ? 255 : r), G(g > 255 ? 255 : g), B(b > 255 ? 255 : b) {}
+    constexpr ColoreRGB(int r, int g, int b) : R(r > 255 ? 255 : r), G(g > 255 ? 255 : g), B(b > 255 ? 255 : b) {}
     // From a packed colour; bits 24-31 are ignored, so -1 gives white.
     constexpr ColoreRGB(int packed)
         : R(static_cast<int>(static_cast<unsigned>(packed) & 0xFFu)),

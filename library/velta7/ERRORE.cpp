@@ -42,8 +42,7 @@ const char* const testo_oggetti_globali =
     "E Per scopi didattici, in questo modulo,\n"
     " non e` permesso l'utilizzo di oggetti notevoli GLOBALI\n"
     " del tipo: Tartaruga, Stringa, VettoreInt, MatriceFloat, ...";
-const char* const testo_tipo_ignoto =
-    " gestione errore non previsto! \n Riferire all'autore di Win Velta";
+const char* const testo_tipo_ignoto = " gestione errore non previsto! \n Riferire all'autore di Win Velta";
 
 // Frees every node of a list.
 void libera(ERRORE::ListaMsg* lista) {
@@ -82,9 +81,7 @@ ERRORE::ERRORE() {
     std::srand(static_cast<unsigned>(std::time(nullptr)));
 }
 
-void ERRORE::Aggiungi(ListaMsg*& lista, const char* testo) {
-    lista = new ListaMsg(testo, lista);
-}
+void ERRORE::Aggiungi(ListaMsg*& lista, const char* testo) { lista = new ListaMsg(testo, lista); }
 
 void ERRORE::Ins(char* testo) {
     if (testo == nullptr || testo[0] == '\0') return;
@@ -98,29 +95,29 @@ void ERRORE::Ins(char* testo) {
     UltimoMsg[caratteri_confronto] = '\0';
 
     switch (testo[0]) {
-    case 'E':
-        testo[0] = '\n';
-        ++NE;
-        UltimoErr = 'E';
-        Aggiungi(ListaE, "\n\nN. ");
-        Aggiungi(ListaE, std::to_string(NE).c_str());
-        Aggiungi(ListaE, " - ERRORE ");
-        Aggiungi(ListaE, testo);
-        WaitESC("ERRORE");
-        // A library error is a failed run: the exit handlers show the report.
-        std::exit(1);
-    case 'W':
-        testo[0] = '\n';
-        ++NW;
-        UltimoErr = 'W';
-        Aggiungi(ListaW, "\n\nN. ");
-        Aggiungi(ListaW, std::to_string(NW).c_str());
-        Aggiungi(ListaW, " - WARNING ");
-        Aggiungi(ListaW, testo);
-        return;
-    default:
-        std::cout << testo_tipo_ignoto;
-        return;
+        case 'E':
+            testo[0] = '\n';
+            ++NE;
+            UltimoErr = 'E';
+            Aggiungi(ListaE, "\n\nN. ");
+            Aggiungi(ListaE, std::to_string(NE).c_str());
+            Aggiungi(ListaE, " - ERRORE ");
+            Aggiungi(ListaE, testo);
+            WaitESC("ERRORE");
+            // A library error is a failed run: the exit handlers show the report.
+            std::exit(1);
+        case 'W':
+            testo[0] = '\n';
+            ++NW;
+            UltimoErr = 'W';
+            Aggiungi(ListaW, "\n\nN. ");
+            Aggiungi(ListaW, std::to_string(NW).c_str());
+            Aggiungi(ListaW, " - WARNING ");
+            Aggiungi(ListaW, testo);
+            return;
+        default:
+            std::cout << testo_tipo_ignoto;
+            return;
     }
 }
 
@@ -160,8 +157,7 @@ void ERRORE::ComponiRapporto() {
 
 void ERRORE::operazioniFinali() {
     ComponiRapporto();
-    if (NW != 0 || NE != 0)
-        platform::message_box("ERRORI E WARNING", strERR, platform::BoxIcon::Exclamation);
+    if (NW != 0 || NE != 0) platform::message_box("ERRORI E WARNING", strERR, platform::BoxIcon::Exclamation);
     delete[] strERR;
     strERR = nullptr;
 }

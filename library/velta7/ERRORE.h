@@ -18,8 +18,8 @@ class ERRORE {
 public:
     // One node of a list of recorded texts; lists run newest to oldest.
     struct ListaMsg {
-        char* testo;      // the node's own copy of the text
-        ListaMsg* succ;   // next older node, null at the oldest
+        char* testo;     // the node's own copy of the text
+        ListaMsg* succ;  // next older node, null at the oldest
         // Copies `testo` and adds its length to NcarErr.
         ListaMsg(const char* testo, ListaMsg* succ);
     };
@@ -45,12 +45,12 @@ private:
     // Adds one node holding `testo` in front of `lista`.
     static void Aggiungi(ListaMsg*& lista, const char* testo);
 
-    static int NcarErr;         // length of every text ever placed in a list
-    static char* strERR;        // the report text while it is shown
-    static int NE;              // errors recorded
-    static int NW;              // warnings recorded
-    static ListaMsg* ListaW;    // newest warning node
-    static ListaMsg* ListaE;    // newest error node
+    static int NcarErr;       // length of every text ever placed in a list
+    static char* strERR;      // the report text while it is shown
+    static int NE;            // errors recorded
+    static int NW;            // warnings recorded
+    static ListaMsg* ListaW;  // newest warning node
+    static ListaMsg* ListaE;  // newest error node
 };
 
 // ---- Globals of the core module ---------------------------------------------
@@ -64,8 +64,8 @@ extern int OggettiGenerati;
 extern int GraficaAttiva;
 
 // ---- Fixed diagnostic texts of the containers --------------------------------
-extern const char* const cicloFor;       // reading a whole container with >>
-extern const char* const strVettDim0R;   // read-only access to an empty vector
-extern const char* const strVettDim0L;   // writable access to an empty vector
-extern const char* const ErrIndice;      // start of the index-out-of-range text
-extern const char* const MsgW_Copia;     // a container copied by value
+extern const char* const cicloFor;      // reading a whole container with >>
+extern const char* const strVettDim0R;  // read-only access to an empty vector
+extern const char* const strVettDim0L;  // writable access to an empty vector
+extern const char* const ErrIndice;     // start of the index-out-of-range text
+extern const char* const MsgW_Copia;    // a container copied by value

@@ -8,15 +8,11 @@
 
 namespace {
 
-int codice(char c) {
-    return static_cast<unsigned char>(c) & 0x7F;
-}
+int codice(char c) { return static_cast<unsigned char>(c) & 0x7F; }
 
 }  // namespace
 
-SetCaratteri::SetCaratteri() {
-    CreaInsiemeVuoto();
-}
+SetCaratteri::SetCaratteri() { CreaInsiemeVuoto(); }
 
 SetCaratteri::SetCaratteri(const char* testo) {
     CreaInsiemeVuoto();
@@ -27,9 +23,7 @@ void SetCaratteri::CreaInsiemeVuoto() {
     for (bool& p : presente) p = false;
 }
 
-void SetCaratteri::operator+=(char c) {
-    presente[codice(c)] = true;
-}
+void SetCaratteri::operator+=(char c) { presente[codice(c)] = true; }
 
 void SetCaratteri::operator+=(const char* testo) {
     if (testo == nullptr) return;
@@ -81,9 +75,7 @@ bool SetCaratteri::operator==(const SetCaratteri& altro) const {
     return true;
 }
 
-bool operator<=(char c, const SetCaratteri& insieme) {
-    return insieme.presente[codice(c)];
-}
+bool operator<=(char c, const SetCaratteri& insieme) { return insieme.presente[codice(c)]; }
 
 std::ostream& operator<<(std::ostream& os, const SetCaratteri& insieme) {
     os << " [ ";

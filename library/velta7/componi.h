@@ -21,10 +21,16 @@ void componi_accoda_intero(char* buff, std::size_t size, long long value);
 
 // The same for arrays, whose size the compiler knows.
 template <std::size_t N>
-void componi_inizio(char (&buff)[N], const char* text) { componi_inizio(buff, N, text); }
+void componi_inizio(char (&buff)[N], const char* text) {
+    componi_inizio(buff, N, text);
+}
 template <std::size_t N>
-void componi_accoda(char (&buff)[N], const char* text) { componi_accoda(buff, N, text); }
+void componi_accoda(char (&buff)[N], const char* text) {
+    componi_accoda(buff, N, text);
+}
 template <std::size_t N>
-void componi_accoda_intero(char (&buff)[N], long long value) { componi_accoda_intero(buff, N, value); }
+void componi_accoda_intero(char (&buff)[N], long long value) {
+    componi_accoda_intero(buff, N, value);
+}
 
 }  // namespace velta7

@@ -5,13 +5,9 @@
 
 #include "platform/msgbox/msgbox.h"
 
-void WaitESC(const std::string& testo) {
-    platform::message_box("WaitESC", testo.c_str());
-}
+void WaitESC(const std::string& testo) { platform::message_box("WaitESC", testo.c_str()); }
 
-void WaitESC() {
-    WaitESC(std::string());
-}
+void WaitESC() { WaitESC(std::string()); }
 
 void Beep(int, int) {}
 

@@ -43,8 +43,6 @@ void verifica_riga(unsigned i, unsigned righe, const char* zero_righe, const cha
         segnala(fuori);
 }
 
-void errore_lettura() {
-    segnala(cicloFor);
-}
+void errore_lettura() { segnala(cicloFor); }
 
 }  // namespace velta7

@@ -151,15 +151,15 @@ void stampa_righe(std::ostream& os, const Riga* righe, unsigned n) {
 // ---- The containers ---------------------------------------------------------------
 // The texts of one cell type's containers; "L" for writable access, "R" for read-only.
 struct TestiContenitori {
-    const char* tipo_vettore;   // the copy warning's type line for the vector
-    const char* tipo_matrice;   // the copy warning's type line for the matrix
-    const char* vuoto_L;        // a vector without cells
+    const char* tipo_vettore;  // the copy warning's type line for the vector
+    const char* tipo_matrice;  // the copy warning's type line for the matrix
+    const char* vuoto_L;       // a vector without cells
     const char* vuoto_R;
-    const char* coda_L;         // after the bad index, before the last valid one
+    const char* coda_L;  // after the bad index, before the last valid one
     const char* coda_R;
-    const char* zero_righe_L;   // a matrix without rows
+    const char* zero_righe_L;  // a matrix without rows
     const char* zero_righe_R;
-    const char* fuori_L;        // a row beyond the last one
+    const char* fuori_L;  // a row beyond the last one
     const char* fuori_R;
 };
 
@@ -237,8 +237,7 @@ public:
     ~Matrice() { delete[] righe; }
     // Copies the counts and every row; no warning.
     Matrice& operator=(const Matrice& altro) {
-        if (this != &altro)
-            copia_matrice<Riga>({righe, nRighe, nColonne}, altro.righe, altro.nRighe, altro.nColonne);
+        if (this != &altro) copia_matrice<Riga>({righe, nRighe, nColonne}, altro.righe, altro.nRighe, altro.nColonne);
         return *this;
     }
 

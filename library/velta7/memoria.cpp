@@ -90,8 +90,7 @@ void verifica_memoria(std::size_t quanti, std::size_t byte_ciascuno) {
     if (!supera_memoria(quanti, byte_ciascuno, soglia_verifica)) return;
     // At most half of what the process can be given: a typed size must not
     // take the memory the rest of the machine is using.
-    if (supera_memoria(quanti, byte_ciascuno, platform::allocatable_bytes() / 2))
-        errore_memoria(quanti, byte_ciascuno);
+    if (supera_memoria(quanti, byte_ciascuno, platform::allocatable_bytes() / 2)) errore_memoria(quanti, byte_ciascuno);
 }
 
 void errore_memoria(std::size_t quanti, std::size_t byte_ciascuno) {

@@ -25,8 +25,6 @@ float orologio_ms() {
     return static_cast<float>(ms);
 }
 
-void imposta_orologio(SorgenteOrologio sorgente) {
-    sorgente_installata = sorgente;
-}
+void imposta_orologio(SorgenteOrologio sorgente) { sorgente_installata = sorgente; }
 
 }  // namespace velta7

@@ -6,17 +6,11 @@
 #include "graphics/grwin.h"
 #include "library/velta7/console_helpers.h"
 
-void delay(int ms) {
-    GR_delay(ms > 0 ? static_cast<unsigned>(ms) : 0u);
-}
+void delay(int ms) { GR_delay(ms > 0 ? static_cast<unsigned>(ms) : 0u); }
 
-int Getch() {
-    return GR_getch();
-}
+int Getch() { return GR_getch(); }
 
-int Kbhit() {
-    return GR_kbhit();
-}
+int Kbhit() { return GR_kbhit(); }
 
 int KeyCode() {
     const int primo = GR_getch() & 0xFF;

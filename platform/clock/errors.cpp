@@ -23,18 +23,11 @@ constexpr std::pair<int, const char*> error_table[] = {
 
 }  // namespace
 
-int last_error()
-{
-    return last_error_code;
-}
+int last_error() { return last_error_code; }
 
-void set_last_error(int code)
-{
-    last_error_code = code;
-}
+void set_last_error(int code) { last_error_code = code; }
 
-std::string error_text(int code)
-{
+std::string error_text(int code) {
     for (const auto& [number, text] : error_table) {
         if (number == code) {
             return text;

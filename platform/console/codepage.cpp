@@ -32,13 +32,9 @@ constexpr std::array<char32_t, 128> upper_half = {
 
 }  // namespace
 
-char32_t cp437_to_unicode(unsigned char byte)
-{
-    return byte < 0x80 ? char32_t{byte} : upper_half[byte - 0x80];
-}
+char32_t cp437_to_unicode(unsigned char byte) { return byte < 0x80 ? char32_t{byte} : upper_half[byte - 0x80]; }
 
-int unicode_to_cp437(char32_t code_point)
-{
+int unicode_to_cp437(char32_t code_point) {
     if (code_point < 0x80) {
         return static_cast<int>(code_point);
     }
@@ -50,8 +46,7 @@ int unicode_to_cp437(char32_t code_point)
     return -1;
 }
 
-void append_utf8(std::string& out, char32_t cp)
-{
+void append_utf8(std::string& out, char32_t cp) {
     if (cp < 0x80) {
         out += static_cast<char>(cp);
     } else if (cp < 0x800) {
@@ -69,8 +64,7 @@ void append_utf8(std::string& out, char32_t cp)
     }
 }
 
-int utf8_sequence_length(unsigned char lead)
-{
+int utf8_sequence_length(unsigned char lead) {
     if (lead < 0x80) {
         return 1;
     }
@@ -86,8 +80,7 @@ int utf8_sequence_length(unsigned char lead)
     return 0;
 }
 
-long decode_utf8(const unsigned char* bytes, std::size_t length)
-{
+long decode_utf8(const unsigned char* bytes, std::size_t length) {
     if (length == 0 || utf8_sequence_length(bytes[0]) != static_cast<int>(length)) {
         return -1;
     }

@@ -15,12 +15,12 @@
 #include "platform/console/terminal.h"
 #include "platform/console/utf8_output.h"
 
+#include <fcntl.h>
+#include <unistd.h>
 #include <cerrno>
 #include <cstdlib>
-#include <fcntl.h>
 #include <iostream>
 #include <string>
-#include <unistd.h>
 
 namespace platform {
 
@@ -50,38 +50,31 @@ constexpr int end_of_transmission = 4;
 
 // Before every read of standard input: the terminal mode for the read, then
 // the wait for input (the windows keep painting while the user types).
-void apply_terminal_mode()
-{
+void apply_terminal_mode() {
     set_terminal_raw(reading_keys);
     wait_for_input(STDIN_FILENO);
 }
 
-void flush_console()
-{
+void flush_console() {
     std::cout.flush();
     std::cerr.flush();
 }
 
 // Key reads decode the terminal's sequences only when std::cin still reads
 // the terminal through our buffer.
-bool keys_from_terminal()
-{
-    return std::cin.rdbuf() == input_buffer && input_is_terminal();
-}
+bool keys_from_terminal() { return std::cin.rdbuf() == input_buffer && input_is_terminal(); }
 
 // Marks a key read for the input buffer's mode switch; one that may take
 // bytes also marks where it left the input.
 class KeyRead {
 public:
-    explicit KeyRead(bool takes_bytes = true) : takes_bytes_(takes_bytes)
-    {
+    explicit KeyRead(bool takes_bytes = true) : takes_bytes_(takes_bytes) {
         reading_keys = true;
         if (keys_from_terminal()) {
             set_terminal_raw(true);
         }
     }
-    ~KeyRead()
-    {
+    ~KeyRead() {
         reading_keys = false;
         if (takes_bytes_) {
             taken_by_key_reads = input_buffer->taken();
@@ -96,8 +89,7 @@ private:
 
 // The next byte of std::cin's buffer, or -1 at the end; what the program
 // wrote before is shown first, as std::cin's own reads do.
-int next_byte()
-{
+int next_byte() {
     if (std::ostream* tied = std::cin.tie()) {
         tied->flush();
     }
@@ -114,8 +106,7 @@ int next_byte()
 // The next byte if it follows within the sequence wait and passes `accept`;
 // otherwise -1 and the byte stays for the next read.
 template <typename Accept>
-int following_byte(Accept accept)
-{
+int following_byte(Accept accept) {
     if (!input_buffer->ready(sequence_wait_ms)) {
         return -1;
     }
@@ -133,8 +124,7 @@ int following_byte(Accept accept)
 
 // After ESC: the key's scan code, 0 for a lone ESC, -1 for a sequence that
 // is no key of ours (it has been taken and is dropped).
-int read_escape_tail()
-{
+int read_escape_tail() {
     const int introducer = following_byte([](unsigned char b) { return b == '[' || b == 'O'; });
     if (introducer < 0) {
         return 0;
@@ -168,8 +158,7 @@ int read_escape_tail()
 
 // After the lead byte of a UTF-8 character: its code page byte, or -1 when
 // it is malformed or the code page has none.
-int read_utf8_tail(unsigned char lead)
-{
+int read_utf8_tail(unsigned char lead) {
     const int length = utf8_sequence_length(lead);
     if (length < 2) {
         return -1;
@@ -188,8 +177,7 @@ int read_utf8_tail(unsigned char lead)
 
 // One key from the terminal: a byte, or 0 with the scan code left pending;
 // input that is no key is skipped. -1 at the end of input.
-int read_terminal_key()
-{
+int read_terminal_key() {
     for (;;) {
         const int c = next_byte();
         if (c < 0) {
@@ -226,8 +214,7 @@ int read_terminal_key()
 }
 
 // One key, or -1 at the end of input.
-int read_key()
-{
+int read_key() {
     if (pending_scan_code >= 0) {
         const int scan = pending_scan_code;
         pending_scan_code = -1;
@@ -245,8 +232,7 @@ int read_key()
 // took (a number read from the console), the rest of that line belongs to
 // them: it is skipped through its line end. A read that took only blanks
 // before it stopped leaves the line as it is.
-void skip_rest_of_console_line()
-{
+void skip_rest_of_console_line() {
     if (std::cin.rdbuf() != input_buffer || input_buffer->taken() == taken_by_key_reads) {
         return;
     }
@@ -261,8 +247,7 @@ void skip_rest_of_console_line()
 // Keeps the numbers of a closed standard output and error taken by a
 // descriptor that refuses writes, so that no file opened later gets them and
 // receives the program's output; writing then fails, as it should.
-void hold_closed_output_descriptors()
-{
+void hold_closed_output_descriptors() {
     for (const int fd : {STDOUT_FILENO, STDERR_FILENO}) {
         if (::fcntl(fd, F_GETFD) >= 0 || errno != EBADF) {
             continue;
@@ -282,8 +267,7 @@ struct ConsoleInstaller {
 
 }  // namespace
 
-void install_console_encoding()
-{
+void install_console_encoding() {
     static const bool created = [] {
         hold_closed_output_descriptors();
         // Never destroyed: the streams may be flushed by the last exit
@@ -306,8 +290,7 @@ void install_console_encoding()
     }
 }
 
-int console_kbhit()
-{
+int console_kbhit() {
     if (pending_scan_code >= 0) {
         return 1;
     }
@@ -322,8 +305,7 @@ int console_kbhit()
     return input_buffer->ready(0) ? 1 : 0;
 }
 
-int console_getch()
-{
+int console_getch() {
     const int key = read_key();
     if (key >= 0) {
         return key;
@@ -331,15 +313,13 @@ int console_getch()
     end_of_input_exit();
 }
 
-void end_of_input_exit()
-{
+void end_of_input_exit() {
     std::cout.flush();
     std::cerr << "fine dell'input: uscita" << std::endl;
     std::exit(0);
 }
 
-int console_read_byte()
-{
+int console_read_byte() {
     KeyRead key_read;
     skip_rest_of_console_line();
     const int c = next_byte();
@@ -350,18 +330,11 @@ int console_read_byte()
     return c == 10 ? 13 : c;
 }
 
-void restore_terminal()
-{
-    restore_first_terminal_mode();
-}
+void restore_terminal() { restore_first_terminal_mode(); }
 
-bool output_is_terminal()
-{
-    return ::isatty(STDOUT_FILENO) == 1;
-}
+bool output_is_terminal() { return ::isatty(STDOUT_FILENO) == 1; }
 
-void console_pause()
-{
+void console_pause() {
     std::cout << "Premere un tasto per continuare . . . " << std::flush;
     if (read_key() == 0) {
         pending_scan_code = -1;  // the whole extended key answers the pause

@@ -18,8 +18,7 @@ namespace {
 bool output_checked_at_exit = false;
 bool run_failed = false;
 
-void final_exit_status()
-{
+void final_exit_status() {
     if (output_checked_at_exit && !console_output_written()) {
         run_failed = true;
     }
@@ -31,15 +30,11 @@ void final_exit_status()
     std::_Exit(1);
 }
 
-__attribute__((constructor(101))) void register_final_exit_status()
-{
-    std::atexit(final_exit_status);
-}
+__attribute__((constructor(101))) void register_final_exit_status() { std::atexit(final_exit_status); }
 
 }  // namespace
 
-bool console_output_written()
-{
+bool console_output_written() {
     if (std::cout.flush()) {
         return true;
     }
@@ -47,14 +42,8 @@ bool console_output_written()
     return false;
 }
 
-void check_console_output_at_exit()
-{
-    output_checked_at_exit = true;
-}
+void check_console_output_at_exit() { output_checked_at_exit = true; }
 
-void fail_run_at_exit()
-{
-    run_failed = true;
-}
+void fail_run_at_exit() { run_failed = true; }
 
 }  // namespace platform

@@ -4,20 +4,18 @@
 // Guarantees: a read error counts as the end of input; never a busy loop.
 #include "platform/console/fd_input.h"
 
-#include <cerrno>
 #include <poll.h>
 #include <unistd.h>
+#include <cerrno>
 
 namespace platform {
 
 FdInputBuffer::FdInputBuffer(int fd, void (*before_read)())
-    : fd_(fd), before_read_(before_read), fold_crlf_(::isatty(fd) != 1)
-{
+    : fd_(fd), before_read_(before_read), fold_crlf_(::isatty(fd) != 1) {
     setg(buffer_.data() + putback_size, buffer_.data() + putback_size, buffer_.data() + putback_size);
 }
 
-bool FdInputBuffer::ready(int timeout_ms)
-{
+bool FdInputBuffer::ready(int timeout_ms) {
     if (gptr() < egptr() || at_end_) {
         return true;
     }
@@ -30,8 +28,7 @@ bool FdInputBuffer::ready(int timeout_ms)
     return n != 0;
 }
 
-FdInputBuffer::int_type FdInputBuffer::underflow()
-{
+FdInputBuffer::int_type FdInputBuffer::underflow() {
     if (gptr() < egptr()) {
         return traits_type::to_int_type(*gptr());
     }
@@ -83,20 +80,15 @@ FdInputBuffer::int_type FdInputBuffer::underflow()
     }
 }
 
-void FdInputBuffer::end_input()
-{
+void FdInputBuffer::end_input() {
     at_end_ = true;
     held_cr_ = false;
     setg(eback(), gptr(), gptr());
 }
 
-int FdInputBuffer::last_taken() const
-{
-    return gptr() > eback() ? static_cast<unsigned char>(gptr()[-1]) : -1;
-}
+int FdInputBuffer::last_taken() const { return gptr() > eback() ? static_cast<unsigned char>(gptr()[-1]) : -1; }
 
-std::size_t FdInputBuffer::fold_line_ends(char* data, std::size_t n)
-{
+std::size_t FdInputBuffer::fold_line_ends(char* data, std::size_t n) {
     std::size_t kept = 0;
     for (std::size_t i = 0; i < n; ++i) {
         if (data[i] == '\r') {
@@ -113,9 +105,6 @@ std::size_t FdInputBuffer::fold_line_ends(char* data, std::size_t n)
     return kept;
 }
 
-std::streamsize FdInputBuffer::showmanyc()
-{
-    return at_end_ ? -1 : 0;
-}
+std::streamsize FdInputBuffer::showmanyc() { return at_end_ ? -1 : 0; }
 
 }  // namespace platform

@@ -50,11 +50,11 @@ private:
 
     int fd_;
     void (*before_read_)();
-    bool fold_crlf_;        // not a terminal: CR LF becomes LF
-    bool held_cr_ = false;  // a CR at the end of the last read, not handed out yet
-    bool at_end_ = false;   // the end of input was found
+    bool fold_crlf_;                            // not a terminal: CR LF becomes LF
+    bool held_cr_ = false;                      // a CR at the end of the last read, not handed out yet
+    bool at_end_ = false;                       // the end of input was found
     unsigned long long handed_out_before_ = 0;  // bytes handed out before the last read
-    std::array<char, 4096> buffer_{};  // one byte to put back, then what was read
+    std::array<char, 4096> buffer_{};           // one byte to put back, then what was read
 };
 
 }  // namespace platform

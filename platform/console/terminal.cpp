@@ -7,11 +7,11 @@
 // mode while the process is stopped, and raw mode comes back when it goes on.
 #include "platform/console/terminal.h"
 
+#include <termios.h>
+#include <unistd.h>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
-#include <termios.h>
-#include <unistd.h>
 
 namespace platform {
 
@@ -23,18 +23,16 @@ volatile std::sig_atomic_t first_mode_saved = 0;
 volatile std::sig_atomic_t raw_now = 0;
 
 // Signals whose default action ends the process.
-constexpr int fatal_signals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGSEGV, SIGABRT,
-                                 SIGBUS, SIGFPE,  SIGILL, SIGTRAP, SIGSYS,  SIGXCPU, SIGXFSZ};
+constexpr int fatal_signals[] = {SIGINT, SIGTERM, SIGHUP,  SIGQUIT, SIGSEGV, SIGABRT, SIGBUS,
+                                 SIGFPE, SIGILL,  SIGTRAP, SIGSYS,  SIGXCPU, SIGXFSZ};
 
-void restore_first_mode()
-{
+void restore_first_mode() {
     if (first_mode_saved) {
         ::tcsetattr(STDIN_FILENO, TCSANOW, &first_mode);
     }
 }
 
-void restore_and_reraise(int sig)
-{
+void restore_and_reraise(int sig) {
     restore_first_mode();
     struct sigaction default_action {};
     default_action.sa_handler = SIG_DFL;
@@ -47,8 +45,7 @@ void restore_and_reraise(int sig)
 
 void stop_in_first_mode(int sig);
 
-void catch_stop()
-{
+void catch_stop() {
     struct sigaction action {};
     action.sa_handler = stop_in_first_mode;
     sigemptyset(&action.sa_mask);
@@ -57,8 +54,7 @@ void catch_stop()
 
 // Ctrl+Z: the first mode while stopped, then raw mode again if keys were
 // being read when the process goes on.
-void stop_in_first_mode(int sig)
-{
+void stop_in_first_mode(int sig) {
     const int saved_errno = errno;
     const bool was_raw = raw_now != 0;
     if (was_raw) {
@@ -80,14 +76,10 @@ void stop_in_first_mode(int sig)
     errno = saved_errno;
 }
 
-void at_exit_restore()
-{
-    restore_first_mode();
-}
+void at_exit_restore() { restore_first_mode(); }
 
 // Saves the first mode and arranges for it to come back; once per process.
-bool save_first_mode()
-{
+bool save_first_mode() {
     if (::tcgetattr(STDIN_FILENO, &first_mode) != 0) {
         return false;
     }
@@ -100,8 +92,7 @@ bool save_first_mode()
     std::atexit(at_exit_restore);
     for (int sig : fatal_signals) {
         struct sigaction old {};
-        if (::sigaction(sig, nullptr, &old) != 0 || old.sa_handler != SIG_DFL ||
-            (old.sa_flags & SA_SIGINFO) != 0) {
+        if (::sigaction(sig, nullptr, &old) != 0 || old.sa_handler != SIG_DFL || (old.sa_flags & SA_SIGINFO) != 0) {
             continue;
         }
         struct sigaction action {};
@@ -119,20 +110,17 @@ bool save_first_mode()
 
 }  // namespace
 
-void restore_first_terminal_mode()
-{
+void restore_first_terminal_mode() {
     restore_first_mode();
     raw_now = 0;
 }
 
-bool input_is_terminal()
-{
+bool input_is_terminal() {
     static const bool terminal = ::isatty(STDIN_FILENO) == 1;
     return terminal;
 }
 
-void set_terminal_raw(bool raw)
-{
+void set_terminal_raw(bool raw) {
     if (!input_is_terminal() || raw == (raw_now != 0)) {
         return;
     }

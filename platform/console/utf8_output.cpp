@@ -7,24 +7,19 @@
 
 #include "platform/console/codepage.h"
 
-#include <cerrno>
 #include <unistd.h>
+#include <cerrno>
 
 namespace platform {
 
-Utf8OutputBuffer::Utf8OutputBuffer(int fd) : fd_(fd)
-{
+Utf8OutputBuffer::Utf8OutputBuffer(int fd) : fd_(fd) {
     encoded_.reserve(pending_.size() * 3);
     setp(pending_.data(), pending_.data() + pending_.size());
 }
 
-Utf8OutputBuffer::~Utf8OutputBuffer()
-{
-    drain();
-}
+Utf8OutputBuffer::~Utf8OutputBuffer() { drain(); }
 
-Utf8OutputBuffer::int_type Utf8OutputBuffer::overflow(int_type ch)
-{
+Utf8OutputBuffer::int_type Utf8OutputBuffer::overflow(int_type ch) {
     if (!drain()) {
         return traits_type::eof();
     }
@@ -35,13 +30,9 @@ Utf8OutputBuffer::int_type Utf8OutputBuffer::overflow(int_type ch)
     return traits_type::not_eof(ch);
 }
 
-int Utf8OutputBuffer::sync()
-{
-    return drain() ? 0 : -1;
-}
+int Utf8OutputBuffer::sync() { return drain() ? 0 : -1; }
 
-bool Utf8OutputBuffer::drain()
-{
+bool Utf8OutputBuffer::drain() {
     encoded_.clear();
     const char* p = pbase();
     const char* const end = pptr();

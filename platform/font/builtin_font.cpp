@@ -7,8 +7,7 @@
 
 namespace platform {
 
-std::unique_ptr<CellFont> make_builtin_font()
-{
+std::unique_ptr<CellFont> make_builtin_font() {
     auto font = std::make_unique<CellFont>(cell_advance, cell_ascent, cell_height);
     // A box one column in from each side, from the top of a capital to the baseline.
     constexpr int left = 1;

@@ -58,8 +58,7 @@ private:
 };
 
 template <typename InkAt>
-void CellFont::set_glyph(unsigned char byte, int left, int top, int columns, int rows, InkAt ink_at)
-{
+void CellFont::set_glyph(unsigned char byte, int left, int top, int columns, int rows, InkAt ink_at) {
     // The part of the ink box inside the cell.
     const int c0 = std::max(0, -left);
     const int c1 = std::min(columns, advance_ - left);

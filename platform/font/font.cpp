@@ -15,16 +15,14 @@ namespace {
 
 constexpr const char* window_font_family = "DejaVu Sans Mono";
 
-std::unique_ptr<CellFont> builtin_after_warning(const std::string& why)
-{
+std::unique_ptr<CellFont> builtin_after_warning(const std::string& why) {
     std::cerr << "[font] " << why << "; using the built-in font" << std::endl;
     return make_builtin_font();
 }
 
 }  // namespace
 
-std::unique_ptr<CellFont> load_cell_font(const std::string& file)
-{
+std::unique_ptr<CellFont> load_cell_font(const std::string& file) {
     std::string why;
     if (auto font = render_font_file(file, why)) {
         return font;
@@ -32,8 +30,7 @@ std::unique_ptr<CellFont> load_cell_font(const std::string& file)
     return builtin_after_warning(why);
 }
 
-const GlyphSource& window_font()
-{
+const GlyphSource& window_font() {
     // Kept to the end of the process: surfaces may draw text from exit handlers.
     static const CellFont* const font = [] {
         std::string why;

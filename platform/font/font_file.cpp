@@ -9,8 +9,7 @@
 
 namespace platform {
 
-std::string find_font_file(const std::string& family, std::string& why)
-{
+std::string find_font_file(const std::string& family, std::string& why) {
     FcConfig* config = FcInitLoadConfigAndFonts();
     if (!config) {
         why = "fontconfig cannot be initialised";

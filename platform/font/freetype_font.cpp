@@ -16,8 +16,7 @@ namespace {
 // Frees the library (and the face with it) on every way out.
 struct FreeTypeLibrary {
     FT_Library handle = nullptr;
-    ~FreeTypeLibrary()
-    {
+    ~FreeTypeLibrary() {
         if (handle) {
             FT_Done_FreeType(handle);
         }
@@ -25,8 +24,7 @@ struct FreeTypeLibrary {
 };
 
 // Whether pixel (x, y) of a rendered bitmap is ink.
-bool bitmap_ink(const FT_Bitmap& bitmap, int x, int y)
-{
+bool bitmap_ink(const FT_Bitmap& bitmap, int x, int y) {
     const unsigned char* row = bitmap.buffer + static_cast<long>(y) * bitmap.pitch;
     if (bitmap.pixel_mode == FT_PIXEL_MODE_MONO) {
         return (row[x >> 3] & (0x80 >> (x & 7))) != 0;
@@ -35,15 +33,11 @@ bool bitmap_ink(const FT_Bitmap& bitmap, int x, int y)
 }
 
 // The glyphs of the code page's control bytes stay blank.
-bool shows_glyph(unsigned char byte)
-{
-    return byte >= 32 && byte != 127;
-}
+bool shows_glyph(unsigned char byte) { return byte >= 32 && byte != 127; }
 
 }  // namespace
 
-std::unique_ptr<CellFont> render_font_file(const std::string& file, std::string& why)
-{
+std::unique_ptr<CellFont> render_font_file(const std::string& file, std::string& why) {
     FreeTypeLibrary library;
     if (FT_Init_FreeType(&library.handle) != 0) {
         why = "FreeType cannot be initialised";

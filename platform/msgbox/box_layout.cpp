@@ -12,7 +12,7 @@ namespace {
 
 constexpr int margin = 16;
 constexpr int icon_side = 32;
-constexpr int gap = 14;            // between icon and text, and above the button
+constexpr int gap = 14;  // between icon and text, and above the button
 constexpr int button_width = 88;
 constexpr int button_padding = 8;  // above and below the button's label
 constexpr int min_width = 220;
@@ -55,7 +55,8 @@ BoxLayout lay_out_box(const char* text, bool icon, const GlyphSource& font, Poin
     const int button_height = font.height() + 2 * button_padding;
 
     const int max_width = std::max(screen.x - 2 * screen_border, min_width);
-    const int max_height = std::max(screen.y - 2 * screen_border, 2 * margin + gap + button_height + layout.line_height);
+    const int max_height =
+        std::max(screen.y - 2 * screen_border, 2 * margin + gap + button_height + layout.line_height);
     const int width = std::clamp(text_left + widest + margin, min_width, max_width);
     const int body = std::max(text_height, icon ? icon_side : 0);
     const int height = std::min(margin + body + gap + button_height + margin, max_height);

@@ -13,13 +13,13 @@
 namespace platform {
 
 struct BoxLayout {
-    Point client;                    // the box's client size
+    Point client;  // the box's client size
     bool has_icon = false;
     Rect icon;                       // the exclamation icon, when has_icon
     Rect text;                       // the text area; lines beyond it are clipped
     std::vector<std::string> lines;  // the text's lines, tabs expanded
     int line_height = 0;
-    Rect button;                     // the OK button
+    Rect button;  // the OK button
 };
 
 // The text split at line ends ("\n", "\r\n"), tabs expanded to every 8th column.

@@ -101,22 +101,22 @@ long box_proc(Window* window, const Message& message) {
     OpenBox* box = box_of(window);
     if (box == nullptr) return default_window_proc(window, message);
     switch (message.kind) {
-    case MessageKind::Char:
-        if (message.key == 13 || message.key == ' ' || message.key == 27) box->answered = true;
-        return 0;
-    case MessageKind::Mouse:
-        if (message.mouse == MouseKind::LeftDown || message.mouse == MouseKind::LeftDouble)
-            box->pressed = inside(box->button, message.x, message.y);
-        if (message.mouse == MouseKind::LeftUp) {
-            box->answered = box->pressed && inside(box->button, message.x, message.y);
-            box->pressed = false;
-        }
-        return 0;
-    case MessageKind::Close:
-        box->answered = true;
-        return 0;
-    default:
-        return default_window_proc(window, message);
+        case MessageKind::Char:
+            if (message.key == 13 || message.key == ' ' || message.key == 27) box->answered = true;
+            return 0;
+        case MessageKind::Mouse:
+            if (message.mouse == MouseKind::LeftDown || message.mouse == MouseKind::LeftDouble)
+                box->pressed = inside(box->button, message.x, message.y);
+            if (message.mouse == MouseKind::LeftUp) {
+                box->answered = box->pressed && inside(box->button, message.x, message.y);
+                box->pressed = false;
+            }
+            return 0;
+        case MessageKind::Close:
+            box->answered = true;
+            return 0;
+        default:
+            return default_window_proc(window, message);
     }
 }
 

@@ -117,9 +117,9 @@ enum class BackgroundMode { Transparent, Opaque };
 
 // One monochrome glyph: its ink box relative to the pen position on the baseline.
 struct Glyph {
-    int advance = 0;   // pixels the pen moves
-    int left = 0;      // ink box's left edge, right of the pen position
-    int top = 0;       // ink box's top edge, rows above the baseline
+    int advance = 0;  // pixels the pen moves
+    int left = 0;     // ink box's left edge, right of the pen position
+    int top = 0;      // ink box's top edge, rows above the baseline
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> ink;  // width * height, row by row; non-zero = ink
@@ -175,7 +175,7 @@ public:
     int get_pixel(int x, int y) const;
 
     // Lines with the pen (raster_lines.cpp); the end pixel is not painted.
-    void line_to(int x, int y);  // from the current position, which moves to (x, y)
+    void line_to(int x, int y);                     // from the current position, which moves to (x, y)
     void polyline(const Point* points, int count);  // the current position does not move
 
     // Rectangles (raster_rects.cpp): fills `box` with `brush`, no outline.
@@ -187,7 +187,7 @@ public:
     // Ellipses, arcs and pies in a box (raster_ellipse.cpp). Arcs run
     // anticlockwise (on screen) from the ray through `start` to the ray
     // through `end`; equal rays mean the whole figure.
-    void ellipse(const Rect& box);  // outline with the pen, interior with the brush
+    void ellipse(const Rect& box);                      // outline with the pen, interior with the brush
     void arc(const Rect& box, Point start, Point end);  // outline only
     void pie(const Rect& box, Point start, Point end);  // outline, two radii, interior
 

@@ -280,8 +280,12 @@ private:
 
 void Surface::ellipse(const Rect& box) { FigurePainter(*this, box, Figure::Ellipse, {}, {}).draw(); }
 
-void Surface::arc(const Rect& box, Point start, Point end) { FigurePainter(*this, box, Figure::Arc, start, end).draw(); }
+void Surface::arc(const Rect& box, Point start, Point end) {
+    FigurePainter(*this, box, Figure::Arc, start, end).draw();
+}
 
-void Surface::pie(const Rect& box, Point start, Point end) { FigurePainter(*this, box, Figure::Pie, start, end).draw(); }
+void Surface::pie(const Rect& box, Point start, Point end) {
+    FigurePainter(*this, box, Figure::Pie, start, end).draw();
+}
 
 }  // namespace platform

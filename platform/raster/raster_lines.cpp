@@ -31,13 +31,19 @@ Runs style_runs(const Pen& pen) {
     static constexpr std::uint32_t dash[] = {18, 6};
     static constexpr std::uint32_t dash_dot_dot[] = {9, 3, 3, 3, 3, 3};
     switch (pen.style) {
-    case PenStyle::Dot: return {dot, 2};
-    case PenStyle::DashDot: return {dash_dot, 4};
-    case PenStyle::Dash: return {dash, 2};
-    case PenStyle::DashDotDot: return {dash_dot_dot, 6};
-    case PenStyle::User: return {pen.runs.data(), std::clamp(pen.run_count, 0, Pen::max_runs)};
-    case PenStyle::Solid:
-    case PenStyle::Null: break;
+        case PenStyle::Dot:
+            return {dot, 2};
+        case PenStyle::DashDot:
+            return {dash_dot, 4};
+        case PenStyle::Dash:
+            return {dash, 2};
+        case PenStyle::DashDotDot:
+            return {dash_dot_dot, 6};
+        case PenStyle::User:
+            return {pen.runs.data(), std::clamp(pen.run_count, 0, Pen::max_runs)};
+        case PenStyle::Solid:
+        case PenStyle::Null:
+            break;
     }
     return {nullptr, 0};
 }
@@ -220,8 +226,16 @@ bool cut_to_box(double px, double py, double dx, double dy, double x0, double y0
 class Band {
 public:
     Band(double ax, double ay, double bx, double by, double r, double reach)
-        : ax_(ax), ay_(ay), bx_(bx), by_(by), r_(r), reach_(reach), dx_(bx - ax), dy_(by - ay),
-          len2_(dx_ * dx_ + dy_ * dy_), len_(std::sqrt(len2_)) {}
+        : ax_(ax),
+          ay_(ay),
+          bx_(bx),
+          by_(by),
+          r_(r),
+          reach_(reach),
+          dx_(bx - ax),
+          dy_(by - ay),
+          len2_(dx_ * dx_ + dy_ * dy_),
+          len_(std::sqrt(len2_)) {}
 
     // Whether the segment is vertical (its rows then differ only at the ends).
     bool vertical() const { return dx_ == 0 && dy_ != 0; }

@@ -54,7 +54,8 @@ void Surface::polygon(const Point* points, int count) {
                 // First pixel whose centre x + 1/2 is at or right of the crossing
                 // x0 + (y + 1/2 - y0) (x1 - x0) / (y1 - y0).
                 const i128 dy = e.y1 - e.y0;
-                const i128 num = (2 * static_cast<i128>(e.x0) - 1) * dy + (2 * static_cast<i128>(y) + 1 - 2 * e.y0) * (e.x1 - e.x0);
+                const i128 num =
+                    (2 * static_cast<i128>(e.x0) - 1) * dy + (2 * static_cast<i128>(y) + 1 - 2 * e.y0) * (e.x1 - e.x0);
                 const i128 first = ceil_div(num, 2 * dy);
                 crossings.push_back(static_cast<i64>(std::clamp<i128>(first, area.left, area.right)));
             }

@@ -49,8 +49,7 @@ void choose_backend(WindowSystem& system) {
             }
             tried += tried.empty() ? entry.name : std::string(", ") + entry.name;
         }
-        std::cerr << "[window] no display could be opened"
-                  << (tried.empty() ? std::string() : " (tried " + tried + ")")
+        std::cerr << "[window] no display could be opened" << (tried.empty() ? std::string() : " (tried " + tried + ")")
                   << "; running headless" << std::endl;
     }
     system.backend = headless_entry().start();

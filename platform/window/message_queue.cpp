@@ -16,12 +16,10 @@ void enqueue(const Message& message) { window_system().queue.push_back(message);
 void forget_window_messages(const Window* window) {
     WindowSystem& system = window_system();
     auto& queue = system.queue;
-    queue.erase(std::remove_if(queue.begin(), queue.end(),
-                               [window](const Message& m) { return m.window == window; }),
+    queue.erase(std::remove_if(queue.begin(), queue.end(), [window](const Message& m) { return m.window == window; }),
                 queue.end());
     auto& timers = system.timers;
-    timers.erase(std::remove_if(timers.begin(), timers.end(),
-                                [window](const Timer& t) { return t.window == window; }),
+    timers.erase(std::remove_if(timers.begin(), timers.end(), [window](const Timer& t) { return t.window == window; }),
                  timers.end());
     auto& later = system.later_input;
     later.erase(std::remove_if(later.begin(), later.end(),

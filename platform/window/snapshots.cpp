@@ -98,8 +98,8 @@ bool snapshots_failed = false;
 // The one report of snapshots that cannot be saved.
 void snapshots_not_saved(const std::string& what, const std::filesystem::path& path, const std::string& reason) {
     snapshots_failed = true;
-    std::cerr << "[window] " << what << " " << path.string() << ": " << reason
-              << " (no further snapshots are saved)" << std::endl;
+    std::cerr << "[window] " << what << " " << path.string() << ": " << reason << " (no further snapshots are saved)"
+              << std::endl;
     fail_run_at_exit();
 }
 

@@ -13,8 +13,7 @@ namespace {
 
 std::vector<Timer>::iterator find_timer(Window* window, int id) {
     auto& timers = window_system().timers;
-    return std::find_if(timers.begin(), timers.end(),
-                        [&](const Timer& t) { return t.window == window && t.id == id; });
+    return std::find_if(timers.begin(), timers.end(), [&](const Timer& t) { return t.window == window && t.id == id; });
 }
 
 }  // namespace
@@ -39,8 +38,8 @@ void kill_timer(Window* window, int id) {
 
 bool take_due_timer(std::uint64_t now, Message& message) {
     auto& timers = window_system().timers;
-    auto first = std::min_element(timers.begin(), timers.end(),
-                                  [](const Timer& a, const Timer& b) { return a.due < b.due; });
+    auto first =
+        std::min_element(timers.begin(), timers.end(), [](const Timer& a, const Timer& b) { return a.due < b.due; });
     if (first == timers.end() || first->due > now) return false;
     message = Message{};
     message.window = first->window;
@@ -53,8 +52,7 @@ bool take_due_timer(std::uint64_t now, Message& message) {
 std::optional<std::uint64_t> next_timer_due() {
     const auto& timers = window_system().timers;
     if (timers.empty()) return std::nullopt;
-    return std::min_element(timers.begin(), timers.end(),
-                            [](const Timer& a, const Timer& b) { return a.due < b.due; })
+    return std::min_element(timers.begin(), timers.end(), [](const Timer& a, const Timer& b) { return a.due < b.due; })
         ->due;
 }
 

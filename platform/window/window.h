@@ -21,32 +21,61 @@ namespace platform {
 class Window;
 
 enum class MessageKind {
-    Paint,           // the window needs repainting
-    Size,            // x, y: the new client width and height
-    KeyDown,         // key: a Key without a character
-    Char,            // key: a character byte 0-255 (code page 437)
-    Mouse,           // mouse: which kind; x, y: client position
-    Timer,           // key: the timer id
+    Paint,    // the window needs repainting
+    Size,     // x, y: the new client width and height
+    KeyDown,  // key: a Key without a character
+    Char,     // key: a character byte 0-255 (code page 437)
+    Mouse,    // mouse: which kind; x, y: client position
+    Timer,    // key: the timer id
     PaletteChanged,
     SetFocus,
-    Close,           // the user asked to close the window
-    Destroy,         // the window is being destroyed
-    Quit,            // key: the code given to post_quit_message
+    Close,    // the user asked to close the window
+    Destroy,  // the window is being destroyed
+    Quit,     // key: the code given to post_quit_message
 };
 
 // The keys without a character that reach a window as KeyDown.
 enum class Key {
-    Home, End, Left, Up, Right, Down, PageUp, PageDown, Insert, Delete,
+    Home,
+    End,
+    Left,
+    Up,
+    Right,
+    Down,
+    PageUp,
+    PageDown,
+    Insert,
+    Delete,
     Clear,  // keypad 5 without Num Lock
-    F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
+    F1,
+    F2,
+    F3,
+    F4,
+    F5,
+    F6,
+    F7,
+    F8,
+    F9,
+    F10,
+    F11,
+    F12,
     Other,
 };
 
 // The mouse message kinds, in the order of their classic message numbers
 // (Move is 0x200, Wheel 0x20A).
 enum class MouseKind {
-    Move, LeftDown, LeftUp, LeftDouble, RightDown, RightUp, RightDouble,
-    MiddleDown, MiddleUp, MiddleDouble, Wheel,
+    Move,
+    LeftDown,
+    LeftUp,
+    LeftDouble,
+    RightDown,
+    RightUp,
+    RightDouble,
+    MiddleDown,
+    MiddleUp,
+    MiddleDouble,
+    Wheel,
 };
 constexpr int mouse_kind_count = 11;
 
@@ -63,9 +92,9 @@ using WindowProc = long (*)(Window* window, const Message& message);
 
 struct WindowDesc {
     std::string title;
-    int x = 0;           // top-left corner of the client area on the screen
+    int x = 0;  // top-left corner of the client area on the screen
     int y = 0;
-    int width = 0;       // client area, exactly
+    int width = 0;  // client area, exactly
     int height = 0;
     WindowProc proc = nullptr;
     // The window this one belongs to (a box over the graphics window), or

@@ -25,7 +25,7 @@ constexpr int max_client_side = 16384;
 class Window {
 public:
     std::string title;
-    Point position;   // client area's top-left corner on the screen
+    Point position;  // client area's top-left corner on the screen
     WindowProc proc = nullptr;
     Bitmap client;    // the client area, exactly its size
     Surface surface;  // selected on `client`
@@ -59,11 +59,11 @@ struct LaterInput {
 struct WindowSystem {
     std::unique_ptr<Backend> backend;  // chosen at the first use
     bool headless = false;
-    std::vector<Window*> windows;      // live windows, oldest first
+    std::vector<Window*> windows;  // live windows, oldest first
     std::deque<Message> queue;
-    std::vector<Timer> timers;         // in the order they were set
-    std::vector<LaterInput> later_input; // by due time
-    std::optional<ProgramIcon> icon;   // for the windows opened next
+    std::vector<Timer> timers;            // in the order they were set
+    std::vector<LaterInput> later_input;  // by due time
+    std::optional<ProgramIcon> icon;      // for the windows opened next
 };
 
 // The shared state; the backend is not chosen yet.

@@ -90,14 +90,14 @@ bool window_alive(const Window* window) {
 
 long default_window_proc(Window* window, const Message& message) {
     switch (message.kind) {
-    case MessageKind::Close:
-        destroy_window(window);
-        break;
-    case MessageKind::Paint:
-        validate_window(window);  // a procedure that does not paint must not get Paint forever
-        break;
-    default:
-        break;
+        case MessageKind::Close:
+            destroy_window(window);
+            break;
+        case MessageKind::Paint:
+            validate_window(window);  // a procedure that does not paint must not get Paint forever
+            break;
+        default:
+            break;
     }
     return 0;
 }
@@ -126,6 +126,8 @@ Point window_position(const Window* window) { return backend().window_position(*
 
 Point screen_size() { return backend().screen_size(); }
 
-void set_program_icon(const Bitmap& image, Color transparent) { window_system().icon = ProgramIcon{image, transparent}; }
+void set_program_icon(const Bitmap& image, Color transparent) {
+    window_system().icon = ProgramIcon{image, transparent};
+}
 
 }  // namespace platform

@@ -18,11 +18,22 @@ constexpr float svolta = 30;       // degrees of one steering key
 
 void Sterza(int codice, Tartaruga& verde, Tartaruga& rossa) {
     switch (codice) {
-        case tasto_sinistra: verde.S(svolta); break;
-        case tasto_destra: verde.D(svolta); break;
-        case 'S': case 's': rossa.S(svolta); break;
-        case 'D': case 'd': rossa.D(svolta); break;
-        default: break;
+        case tasto_sinistra:
+            verde.S(svolta);
+            break;
+        case tasto_destra:
+            verde.D(svolta);
+            break;
+        case 'S':
+        case 's':
+            rossa.S(svolta);
+            break;
+        case 'D':
+        case 'd':
+            rossa.D(svolta);
+            break;
+        default:
+            break;
     }
 }
 

@@ -61,22 +61,22 @@ void main40();  // trail game for two players
 void main43();  // colouring race for two players
 
 // ---- Routines of the vector and matrix exercises (vettori.cpp, matrici.cpp) ------
-void RiordinaVettore(VettoreInt& v, int n);                       // ascending, neighbour exchanges
-int TrovaPosMax(VettoreInt& v, int n);                            // first index of the largest
-double MediaElementiVettore(VettoreInt& v, int n);                // float sum over n
-void RovesciaVettore(VettoreInt& v, int n);                       // reverse in place
-int ElementiComuni(VettoreInt& v, int n, int x);                  // cells equal to x
-int SeqPiuLungaConsecutiva(VettoreInt& v, int n);                 // longest strictly increasing run
-void Stopt(VettoreInt& a, VettoreInt& b, Tartaruga& t, int n);    // every matching pair's value
-bool RicercaDicotomica(int x, int lo, int hi, VettoreInt& v);     // halving search of v[lo..hi]
-void Diagonale(MatriceInt& m, int n);                             // m[i][i] on the console
-void CreaVettSenzaDoppi(int n, VettoreInt& v);                    // n strictly increasing values, built in v
-void RiempiMatrice(MatriceInt& m, int r, int c);                  // random cells, then the console
-void OrdinaMatrice(MatriceInt& m, int r, int c);                  // sorted in reading order, then the console
-void MediaMatrice(MatriceInt& m, int r, int c);                   // the mean on the console
-void RiempiConNegativi(Tartaruga& t, VettoreInt& v, int n);       // -50..49, listed on row 2
-void PosNeg(VettoreInt& v, int n, int& pos, int& neg);            // adds the counts
-void ElementiDispari(Tartaruga& t, VettoreInt& v, int n);         // odd cells, a comma after each cell
+void RiordinaVettore(VettoreInt& v, int n);                     // ascending, neighbour exchanges
+int TrovaPosMax(VettoreInt& v, int n);                          // first index of the largest
+double MediaElementiVettore(VettoreInt& v, int n);              // float sum over n
+void RovesciaVettore(VettoreInt& v, int n);                     // reverse in place
+int ElementiComuni(VettoreInt& v, int n, int x);                // cells equal to x
+int SeqPiuLungaConsecutiva(VettoreInt& v, int n);               // longest strictly increasing run
+void Stopt(VettoreInt& a, VettoreInt& b, Tartaruga& t, int n);  // every matching pair's value
+bool RicercaDicotomica(int x, int lo, int hi, VettoreInt& v);   // halving search of v[lo..hi]
+void Diagonale(MatriceInt& m, int n);                           // m[i][i] on the console
+void CreaVettSenzaDoppi(int n, VettoreInt& v);                  // n strictly increasing values, built in v
+void RiempiMatrice(MatriceInt& m, int r, int c);                // random cells, then the console
+void OrdinaMatrice(MatriceInt& m, int r, int c);                // sorted in reading order, then the console
+void MediaMatrice(MatriceInt& m, int r, int c);                 // the mean on the console
+void RiempiConNegativi(Tartaruga& t, VettoreInt& v, int n);     // -50..49, listed on row 2
+void PosNeg(VettoreInt& v, int n, int& pos, int& neg);          // adds the counts
+void ElementiDispari(Tartaruga& t, VettoreInt& v, int n);       // odd cells, a comma after each cell
 
 // ---- Arithmetic exercises (esercizi_aritmetica.cpp) ------------------------------
 void main8();   // decimal to binary
@@ -89,8 +89,8 @@ void main28();  // real quotient
 void main29();  // centre of a circle
 
 // ---- Routines of the arithmetic exercises (aritmetica.cpp) -------------------------
-std::string CifreBinarie(int n);      // least significant first; a negative: its magnitude's, then "-"
-int SommaIntervallo(int a, int b);    // a + (a + 1) + ... + b, wrapping; 0 when a > b
+std::string CifreBinarie(int n);    // least significant first; a negative: its magnitude's, then "-"
+int SommaIntervallo(int a, int b);  // a + (a + 1) + ... + b, wrapping; 0 when a > b
 
 // ---- Combinatorics exercises (esercizi_combinatoria.cpp) -------------------------
 void main32();  // simple arrangements

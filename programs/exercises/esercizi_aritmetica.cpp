@@ -42,9 +42,7 @@ void main8() {
     WaitESC();
 }
 
-void main9() {
-    DueNumeri("La somma dei numeri che vanno a partire dal primo fino al secondo e' ", SommaIntervallo);
-}
+void main9() { DueNumeri("La somma dei numeri che vanno a partire dal primo fino al secondo e' ", SommaIntervallo); }
 
 void main10() {
     Tartaruga t(800, 600);
@@ -97,7 +95,7 @@ void main29() {
     NascondiEPulisci(t);
     Riga(t, 1);
     t << "Questo programa calcola le coordinate del centro di una ciconferenza sapendo che la sua equazione "
-           "\x8a del tipo x2+y2+ax+by+c";
+         "\x8a del tipo x2+y2+ax+by+c";
     Riga(t, 2);
     const int a = Chiedi(t, "Inserisici il valore di ax ");
     Riga(t, 3);

@@ -32,8 +32,8 @@ void main32() {
     int n = 0, k = 0;
     ChiediDue(t, numero_elementi, numero_classi, n, k);
     Riga(t, 3);
-    t << "Il numero delle disposizioni semplici di " << n << "elementi di classe " << k << " e': "
-      << DisposizioniSemplici(n, k) << endl;
+    t << "Il numero delle disposizioni semplici di " << n << "elementi di classe " << k
+      << " e': " << DisposizioniSemplici(n, k) << endl;
     WaitESC("Arrivederla");
 }
 
@@ -43,8 +43,8 @@ void main33() {
     int n = 0, k = 0;
     ChiediDue(t, numero_elementi, numero_classi, n, k);
     Riga(t, 3);
-    t << "Il numero delle disposizioni con ripetizioni di " << n << " elementi di classe " << k << " e' :"
-      << DispRip(n, k);
+    t << "Il numero delle disposizioni con ripetizioni di " << n << " elementi di classe " << k
+      << " e' :" << DispRip(n, k);
     WaitESC();
 }
 

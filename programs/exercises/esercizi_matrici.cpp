@@ -50,8 +50,7 @@ void main42() {
     t.Hide();
     MatriceInt m;
     int r, c;
-    ChiediDue(t, "Inserisci il numero di righe della matrice ", "Inserisci il numero di colonne della matrice ",
-                     r, c);
+    ChiediDue(t, "Inserisci il numero di righe della matrice ", "Inserisci il numero di colonne della matrice ", r, c);
     m.Dimensioni(r, c);
     RiempiMatrice(m, r, c);
     OrdinaMatrice(m, r, c);
@@ -63,8 +62,7 @@ void main44() {
     t.ClearScreen(Trasparente);
     MatriceInt m;
     int r, c;
-    ChiediDue(t, "Inserisci il numero di righe della matrice ", "Inserisci il numero di colonne della matrice ",
-                     r, c);
+    ChiediDue(t, "Inserisci il numero di righe della matrice ", "Inserisci il numero di colonne della matrice ", r, c);
     m.Dimensioni(r, c);
     Riga(t, 1);
     t << "La matrice originale \x8a";

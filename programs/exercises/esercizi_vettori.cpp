@@ -140,7 +140,7 @@ void main25() {
     Riga(t, 6);
     const int x = Chiedi(t, "Inserisci l'elemento che vuoi vedere se \x8a presente");
     Console(RicercaDicotomica(x, 0, n - 1, v) ? "L'elemento \x8a presente nel vettore"
-                                               : "L'elemento non \x8a presente nel vettore");
+                                              : "L'elemento non \x8a presente nel vettore");
     WaitESC();
 }
 

@@ -49,9 +49,9 @@ private:
     Tartaruga penna_;
     float x_, y_;
     int alto_ = 0, righe_ = 0, larghezza_ = 0;  // the label's rows, the whole width
-    std::vector<int> sotto_;     // the page under the label
-    std::vector<int> mostrata_;  // the rows as the label left them
-    std::vector<int> ora_;       // the rows as they are now
+    std::vector<int> sotto_;                    // the page under the label
+    std::vector<int> mostrata_;                 // the rows as the label left them
+    std::vector<int> ora_;                      // the rows as they are now
 };
 
 // The race itself: both turtles move and paint on their own for `secondi` + 1

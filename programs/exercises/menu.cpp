@@ -140,13 +140,26 @@ void Menu0(Tartaruga& t) {
         int scelta = 0;
         t >> scelta;
         switch (static_cast<unsigned>(scelta)) {
-            case 0: Fine(t); return;
-            case 1: menu1(t); break;
-            case 2: menu2(t); break;
-            case 3: menu3(t); break;
-            case 4: menu4(t); break;
-            case 5: menu5(t); break;
-            default: break;
+            case 0:
+                Fine(t);
+                return;
+            case 1:
+                menu1(t);
+                break;
+            case 2:
+                menu2(t);
+                break;
+            case 3:
+                menu3(t);
+                break;
+            case 4:
+                menu4(t);
+                break;
+            case 5:
+                menu5(t);
+                break;
+            default:
+                break;
         }
     }
 }

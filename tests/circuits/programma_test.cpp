@@ -30,92 +30,91 @@
 namespace {
 
 struct Esecuzione {
-  std::string uscita;  // standard output, seconds masked
-  int codice;          // exit code, -1 when killed by a signal
+    std::string uscita;  // standard output, seconds masked
+    int codice;          // exit code, -1 when killed by a signal
 };
 
 int CodiceDiUscita(pid_t pid) {
-  int stato = 0;
-  while (waitpid(pid, &stato, 0) < 0 && errno == EINTR) {
-  }
-  return WIFEXITED(stato) ? WEXITSTATUS(stato) : -1;
+    int stato = 0;
+    while (waitpid(pid, &stato, 0) < 0 && errno == EINTR) {
+    }
+    return WIFEXITED(stato) ? WEXITSTATUS(stato) : -1;
 }
 
 std::vector<char*> Argomenti(std::vector<std::string>& argomenti) {
-  std::vector<char*> argv;
-  static char programma[] = CIRCUITS_BIN;
-  argv.push_back(programma);
-  for (std::string& a : argomenti) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  return argv;
+    std::vector<char*> argv;
+    static char programma[] = CIRCUITS_BIN;
+    argv.push_back(programma);
+    for (std::string& a : argomenti) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    return argv;
 }
 
 std::string LeggiTutto(int fd) {
-  std::string testo;
-  char blocco[4096];
-  for (;;) {
-    const ssize_t letti = read(fd, blocco, sizeof blocco);
-    if (letti > 0) {
-      testo.append(blocco, static_cast<std::size_t>(letti));
-    } else if (letti < 0 && errno == EINTR) {
-      continue;
-    } else {
-      return testo;  // end of the pipe, or EIO once the terminal's last user is gone
+    std::string testo;
+    char blocco[4096];
+    for (;;) {
+        const ssize_t letti = read(fd, blocco, sizeof blocco);
+        if (letti > 0) {
+            testo.append(blocco, static_cast<std::size_t>(letti));
+        } else if (letti < 0 && errno == EINTR) {
+            continue;
+        } else {
+            return testo;  // end of the pipe, or EIO once the terminal's last user is gone
+        }
     }
-  }
 }
 
 // Standard input from a file holding `ingresso`, standard output a pipe.
-Esecuzione Esegui(std::vector<std::string> argomenti, const std::string& ingresso,
-                  const std::string& cartella) {
-  const std::string nomeIngresso = cartella + "/ingresso";
-  std::ofstream(nomeIngresso, std::ios::binary) << ingresso;
-  int tubo[2];
-  if (pipe(tubo) != 0) return {"pipe failed", -1};
-  std::vector<char*> argv = Argomenti(argomenti);
-  const pid_t pid = fork();
-  if (pid == 0) {
-    const int fd = open(nomeIngresso.c_str(), O_RDONLY);
-    dup2(fd, STDIN_FILENO);
-    dup2(tubo[1], STDOUT_FILENO);
+Esecuzione Esegui(std::vector<std::string> argomenti, const std::string& ingresso, const std::string& cartella) {
+    const std::string nomeIngresso = cartella + "/ingresso";
+    std::ofstream(nomeIngresso, std::ios::binary) << ingresso;
+    int tubo[2];
+    if (pipe(tubo) != 0) return {"pipe failed", -1};
+    std::vector<char*> argv = Argomenti(argomenti);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int fd = open(nomeIngresso.c_str(), O_RDONLY);
+        dup2(fd, STDIN_FILENO);
+        dup2(tubo[1], STDOUT_FILENO);
+        close(tubo[0]);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    close(tubo[1]);
+    std::string uscita = LeggiTutto(tubo[0]);
     close(tubo[0]);
-    execv(argv[0], argv.data());
-    _exit(127);
-  }
-  close(tubo[1]);
-  std::string uscita = LeggiTutto(tubo[0]);
-  close(tubo[0]);
-  return {SecondiMascherati(uscita), CodiceDiUscita(pid)};
+    return {SecondiMascherati(uscita), CodiceDiUscita(pid)};
 }
 
 // On a pseudo-terminal in line mode without echo and without output
 // translation; "\x04" in `ingresso` is the end of input.
 Esecuzione EseguiSuTerminale(std::vector<std::string> argomenti, const std::string& ingresso) {
-  termios modo{};
-  modo.c_iflag = 0;
-  modo.c_oflag = 0;
-  modo.c_cflag = CS8 | CREAD;
-  modo.c_lflag = ICANON;
-  modo.c_cc[VEOF] = 4;
-  modo.c_cc[VMIN] = 1;
-  cfsetispeed(&modo, B38400);
-  cfsetospeed(&modo, B38400);
-  std::vector<char*> argv = Argomenti(argomenti);
-  int terminale = -1;
-  const pid_t pid = forkpty(&terminale, nullptr, &modo, nullptr);
-  if (pid < 0) return {"forkpty failed", -1};
-  if (pid == 0) {
-    execv(argv[0], argv.data());
-    _exit(127);
-  }
-  for (std::size_t scritti = 0; scritti < ingresso.size();) {
-    const ssize_t n = write(terminale, ingresso.data() + scritti, ingresso.size() - scritti);
-    if (n <= 0) break;
-    scritti += static_cast<std::size_t>(n);
-  }
-  std::string uscita = LeggiTutto(terminale);
-  close(terminale);
-  return {SecondiMascherati(uscita), CodiceDiUscita(pid)};
+    termios modo{};
+    modo.c_iflag = 0;
+    modo.c_oflag = 0;
+    modo.c_cflag = CS8 | CREAD;
+    modo.c_lflag = ICANON;
+    modo.c_cc[VEOF] = 4;
+    modo.c_cc[VMIN] = 1;
+    cfsetispeed(&modo, B38400);
+    cfsetospeed(&modo, B38400);
+    std::vector<char*> argv = Argomenti(argomenti);
+    int terminale = -1;
+    const pid_t pid = forkpty(&terminale, nullptr, &modo, nullptr);
+    if (pid < 0) return {"forkpty failed", -1};
+    if (pid == 0) {
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    for (std::size_t scritti = 0; scritti < ingresso.size();) {
+        const ssize_t n = write(terminale, ingresso.data() + scritti, ingresso.size() - scritti);
+        if (n <= 0) break;
+        scritti += static_cast<std::size_t>(n);
+    }
+    std::string uscita = LeggiTutto(terminale);
+    close(terminale);
+    return {SecondiMascherati(uscita), CodiceDiUscita(pid)};
 }
 
 const char kDomandaRF[] = "Inserimento dei collegamenti: Random (default),o da File (R F)? ";
@@ -125,196 +124,190 @@ const char kNomeFile[] = "    Nome del file: ";
 
 // A folder of fixture files for each test.
 class Programma : public testing::Test {
- protected:
-  void SetUp() override {
-    char modello[] = "/tmp/circuits_programma_XXXXXX";
-    ASSERT_NE(mkdtemp(modello), nullptr);
-    cartella_ = modello;
-    ridirezione = 1;
-  }
-  void TearDown() override {
-    ridirezione = 0;
-    std::filesystem::remove_all(cartella_);
-  }
-  std::string Scrivi(const std::string& nome, const std::string& contenuto) {
-    const std::string percorso = cartella_ + "/" + nome;
-    std::ofstream(percorso, std::ios::binary) << contenuto;
-    return percorso;
-  }
-  Esecuzione Esegui(std::vector<std::string> argomenti, const std::string& ingresso) {
-    return ::Esegui(std::move(argomenti), ingresso, cartella_);
-  }
-  std::string cartella_;
+protected:
+    void SetUp() override {
+        char modello[] = "/tmp/circuits_programma_XXXXXX";
+        ASSERT_NE(mkdtemp(modello), nullptr);
+        cartella_ = modello;
+        ridirezione = 1;
+    }
+    void TearDown() override {
+        ridirezione = 0;
+        std::filesystem::remove_all(cartella_);
+    }
+    std::string Scrivi(const std::string& nome, const std::string& contenuto) {
+        const std::string percorso = cartella_ + "/" + nome;
+        std::ofstream(percorso, std::ios::binary) << contenuto;
+        return percorso;
+    }
+    Esecuzione Esegui(std::vector<std::string> argomenti, const std::string& ingresso) {
+        return ::Esegui(std::move(argomenti), ingresso, cartella_);
+    }
+    std::string cartella_;
 };
 
 // What the program prints for a table: the listing and the search, as the
 // core prints them with the pauses off.
 std::string ListatoERicerca(Tabella2& t) {
-  std::ostringstream out;
-  std::istringstream in;
-  t.DisplayTabella(out, in);
-  t.PercorsiCircolariH(out, in);
-  return SecondiMascherati(out.str());
+    std::ostringstream out;
+    std::istringstream in;
+    t.DisplayTabella(out, in);
+    t.PercorsiCircolariH(out, in);
+    return SecondiMascherati(out.str());
 }
 
 std::string ListatoDelFile(const std::string& percorso, bool senzaDiagonale) {
-  Maglia g;
-  std::istringstream in;
-  std::ostringstream out;
-  LetturaDaFile(percorso, g, in, out);
-  Tabella2 t(g);
-  if (senzaDiagonale) t.AnnullaDiagonale();
-  return ListatoERicerca(t);
+    Maglia g;
+    std::istringstream in;
+    std::ostringstream out;
+    LetturaDaFile(percorso, g, in, out);
+    Tabella2 t(g);
+    if (senzaDiagonale) t.AnnullaDiagonale();
+    return ListatoERicerca(t);
 }
 
 const char kGrafoEsempio[] = "01010\n10101\n00011\n10100\n01100\n";
 
 std::string TestoEsecuzioneSingola(const std::string& listato, bool nessuna) {
-  return listato + (nessuna ? "  Nessuna soluzione " : "");
+    return listato + (nessuna ? "  Nessuna soluzione " : "");
 }
 
 // ---- single run on a matrix file ----
 
 TEST_F(Programma, SingleRunListsSearchesAndEnds) {
-  const std::string m5 = Scrivi("m5.txt", kGrafoEsempio);
-  const Esecuzione e = Esegui({"$F", m5}, "");
-  EXPECT_EQ(e.codice, 0);
-  EXPECT_EQ(e.uscita,
-            "\n\n========== TABELLA DI ADIACENZA DEL GRAFO ============= \n"
-            "  ABCDE\nA -x-x-\nB x-x-x\nC ---xx\nD x-x--\nE -xx--\n  ABCDE\n"
-            "\n1 percorso H => ADCEBA\n2 percorso H => ABECDA"
-            "\n Tempo per la elaborazione dei 2 circuiti di Hamilton: S sec.");
+    const std::string m5 = Scrivi("m5.txt", kGrafoEsempio);
+    const Esecuzione e = Esegui({"$F", m5}, "");
+    EXPECT_EQ(e.codice, 0);
+    EXPECT_EQ(e.uscita,
+              "\n\n========== TABELLA DI ADIACENZA DEL GRAFO ============= \n"
+              "  ABCDE\nA -x-x-\nB x-x-x\nC ---xx\nD x-x--\nE -xx--\n  ABCDE\n"
+              "\n1 percorso H => ADCEBA\n2 percorso H => ABECDA"
+              "\n Tempo per la elaborazione dei 2 circuiti di Hamilton: S sec.");
 }
 
 // Results that cannot be written are reported, with a nonzero status.
 TEST_F(Programma, SingleRunToAFullDiskFails) {
-  const std::string m5 = Scrivi("m5.txt", kGrafoEsempio);
-  const std::string errori = cartella_ + "/errori";
-  const std::string comando = std::string("'") + CIRCUITS_BIN + "' '$F' '" + m5 + "' > /dev/full 2> '" +
-                              errori + "' < /dev/null";
-  const int stato = std::system(comando.c_str());
-  ASSERT_TRUE(WIFEXITED(stato));
-  EXPECT_EQ(WEXITSTATUS(stato), 1);
-  std::ifstream testo(errori);
-  std::string riga;
-  std::getline(testo, riga);
-  EXPECT_EQ(riga, "ERRORE di scrittura: risultati incompleti");
+    const std::string m5 = Scrivi("m5.txt", kGrafoEsempio);
+    const std::string errori = cartella_ + "/errori";
+    const std::string comando =
+        std::string("'") + CIRCUITS_BIN + "' '$F' '" + m5 + "' > /dev/full 2> '" + errori + "' < /dev/null";
+    const int stato = std::system(comando.c_str());
+    ASSERT_TRUE(WIFEXITED(stato));
+    EXPECT_EQ(WEXITSTATUS(stato), 1);
+    std::ifstream testo(errori);
+    std::string riga;
+    std::getline(testo, riga);
+    EXPECT_EQ(riga, "ERRORE di scrittura: risultati incompleti");
 }
 
 TEST_F(Programma, SingleRunWithoutCircuitSaysSo) {
-  const std::string m = Scrivi("m3.txt", "010\n001\n000\n");
-  const Esecuzione e = Esegui({"$F", m}, "");
-  EXPECT_EQ(e.codice, 0);
-  EXPECT_EQ(e.uscita, TestoEsecuzioneSingola(ListatoDelFile(m, false), true));
+    const std::string m = Scrivi("m3.txt", "010\n001\n000\n");
+    const Esecuzione e = Esegui({"$F", m}, "");
+    EXPECT_EQ(e.codice, 0);
+    EXPECT_EQ(e.uscita, TestoEsecuzioneSingola(ListatoDelFile(m, false), true));
 }
 
 TEST_F(Programma, SingleRunKeepsTheDiagonal) {
-  const std::string m7 =
-      Scrivi("m7.txt", "1000001\n0010010\n0100010\n0010001\n0000010\n1010000\n0001100\n");
-  const Esecuzione e = Esegui({"$F", m7}, "");
-  EXPECT_EQ(e.codice, 0);
-  EXPECT_NE(e.uscita.find("\nA x---- -x\n"), std::string::npos) << e.uscita;
-  EXPECT_EQ(e.uscita, TestoEsecuzioneSingola(ListatoDelFile(m7, false), true));
+    const std::string m7 = Scrivi("m7.txt", "1000001\n0010010\n0100010\n0010001\n0000010\n1010000\n0001100\n");
+    const Esecuzione e = Esegui({"$F", m7}, "");
+    EXPECT_EQ(e.codice, 0);
+    EXPECT_NE(e.uscita.find("\nA x---- -x\n"), std::string::npos) << e.uscita;
+    EXPECT_EQ(e.uscita, TestoEsecuzioneSingola(ListatoDelFile(m7, false), true));
 }
 
 TEST_F(Programma, FileNameArgumentRules) {
-  const std::string m5 = Scrivi("m5.txt", kGrafoEsempio);
-  const std::string lungo = cartella_ + "/" + std::string(60, 'n') + ".txt";
-  Scrivi(std::string(60, 'n') + ".txt", kGrafoEsempio);
-  const std::string atteso = TestoEsecuzioneSingola(ListatoDelFile(m5, false), false);
-  const std::vector<std::vector<std::string>> casi = {
-      {"$F", m5},
-      {"x$Fy", m5},
-      {"$F", cartella_ + "/manca.txt", "$F", m5},
-      {"altro", "$F", m5},
-      {"$F", lungo},
-  };
-  for (const auto& argomenti : casi) {
-    SCOPED_TRACE(argomenti[0] + " " + argomenti[1]);
-    const Esecuzione e = Esegui(argomenti, "");
-    EXPECT_EQ(e.codice, 0);
-    EXPECT_EQ(e.uscita, atteso);
-  }
+    const std::string m5 = Scrivi("m5.txt", kGrafoEsempio);
+    const std::string lungo = cartella_ + "/" + std::string(60, 'n') + ".txt";
+    Scrivi(std::string(60, 'n') + ".txt", kGrafoEsempio);
+    const std::string atteso = TestoEsecuzioneSingola(ListatoDelFile(m5, false), false);
+    const std::vector<std::vector<std::string>> casi = {
+        {"$F", m5}, {"x$Fy", m5}, {"$F", cartella_ + "/manca.txt", "$F", m5}, {"altro", "$F", m5}, {"$F", lungo},
+    };
+    for (const auto& argomenti : casi) {
+        SCOPED_TRACE(argomenti[0] + " " + argomenti[1]);
+        const Esecuzione e = Esegui(argomenti, "");
+        EXPECT_EQ(e.codice, 0);
+        EXPECT_EQ(e.uscita, atteso);
+    }
 }
 
 TEST_F(Programma, FileNameAsLastArgumentIsIgnored) {
-  const Esecuzione e = Esegui({"$F"}, "");
-  EXPECT_EQ(e.codice, 0);
-  EXPECT_EQ(e.uscita, kDomandaRF);
+    const Esecuzione e = Esegui({"$F"}, "");
+    EXPECT_EQ(e.codice, 0);
+    EXPECT_EQ(e.uscita, kDomandaRF);
 }
 
 struct CasoErrore {
-  const char* nome;
-  const char* file;        // fixture name, or nullptr for none
-  std::string contenuto;
-  const char* argomento;   // the file argument, relative to the folder
-  int codice;
-  const char* uscita;
+    const char* nome;
+    const char* file;  // fixture name, or nullptr for none
+    std::string contenuto;
+    const char* argomento;  // the file argument, relative to the folder
+    int codice;
+    const char* uscita;
 };
 
 class ProgrammaErrori : public Programma, public testing::WithParamInterface<CasoErrore> {};
 
 TEST_P(ProgrammaErrori, EndsWithTheReaderCode) {
-  const CasoErrore& caso = GetParam();
-  if (caso.file != nullptr) Scrivi(caso.file, caso.contenuto);
-  const Esecuzione e = Esegui({"$F", cartella_ + "/" + caso.argomento}, "");
-  EXPECT_EQ(e.codice, caso.codice);
-  EXPECT_EQ(e.uscita, caso.uscita);
+    const CasoErrore& caso = GetParam();
+    if (caso.file != nullptr) Scrivi(caso.file, caso.contenuto);
+    const Esecuzione e = Esegui({"$F", cartella_ + "/" + caso.argomento}, "");
+    EXPECT_EQ(e.codice, caso.codice);
+    EXPECT_EQ(e.uscita, caso.uscita);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Casi, ProgrammaErrori,
-    testing::Values(
-        CasoErrore{"MissingFile", nullptr, "", "manca.txt", 2, " ERRORE nel file "},
-        CasoErrore{"Directory", nullptr, "", ".", 2, " ERRORE nel file "},
-        CasoErrore{"TooManyMarks", "pieno.txt", std::string(63, '1') + "\n" + std::string(62, '1') +
-                       "\n" + std::string(62, '1') + "\n" + std::string(62, '1') + "\n",
-                   "pieno.txt", 3, "ERRORE: troppi collegamenti (max:248)"}),
-    [](const testing::TestParamInfo<CasoErrore>& info) { return info.param.nome; });
+INSTANTIATE_TEST_SUITE_P(Casi, ProgrammaErrori,
+                         testing::Values(CasoErrore{"MissingFile", nullptr, "", "manca.txt", 2, " ERRORE nel file "},
+                                         CasoErrore{"Directory", nullptr, "", ".", 2, " ERRORE nel file "},
+                                         CasoErrore{"TooManyMarks", "pieno.txt",
+                                                    std::string(63, '1') + "\n" + std::string(62, '1') + "\n" +
+                                                        std::string(62, '1') + "\n" + std::string(62, '1') + "\n",
+                                                    "pieno.txt", 3, "ERRORE: troppi collegamenti (max:248)"}),
+                         [](const testing::TestParamInfo<CasoErrore>& info) { return info.param.nome; });
 
 // ---- the example loop ----
 
 // One random example as the program shows it.
 struct Esempio {
-  int predefinito;  // default shown at the node count prompt
-  int nodi;         // nodes of the graph drawn
+    int predefinito;  // default shown at the node count prompt
+    int nodi;         // nodes of the graph drawn
 };
 
 // The examples' text, drawing the graphs in order from the start of rand.
 std::string TestoEsempi(const std::vector<Esempio>& esempi) {
-  std::srand(1);
-  std::string testo;
-  int numero = 1;
-  for (const Esempio& e : esempi) {
-    testo += kDomandaRF;
-    testo += "\n\nNumero di citta` da collegare o nodi (vertici) del grafo (5..62, default " +
-             std::to_string(e.predefinito) + "): ";
-    testo += "\n NUMERO TOTALE DEI VERTICI: " + std::to_string(e.nodi);
-    Maglia g;
-    GrafoCasuale(g, e.nodi);
-    Tabella2 t(g);
-    t.AnnullaDiagonale();
-    testo += "\n Esempio N." + std::to_string(numero++) + " %%%%%%%%%%%%%%%%\n";
-    testo += ListatoERicerca(t);
-    testo += "\n\a" + std::string(42, ' ') + kDomandaQ;
-  }
-  return testo;
+    std::srand(1);
+    std::string testo;
+    int numero = 1;
+    for (const Esempio& e : esempi) {
+        testo += kDomandaRF;
+        testo += "\n\nNumero di citta` da collegare o nodi (vertici) del grafo (5..62, default " +
+                 std::to_string(e.predefinito) + "): ";
+        testo += "\n NUMERO TOTALE DEI VERTICI: " + std::to_string(e.nodi);
+        Maglia g;
+        GrafoCasuale(g, e.nodi);
+        Tabella2 t(g);
+        t.AnnullaDiagonale();
+        testo += "\n Esempio N." + std::to_string(numero++) + " %%%%%%%%%%%%%%%%\n";
+        testo += ListatoERicerca(t);
+        testo += "\n\a" + std::string(42, ' ') + kDomandaQ;
+    }
+    return testo;
 }
 
 struct CasoEsempi {
-  const char* nome;
-  std::string ingresso;
-  std::vector<Esempio> esempi;
-  std::string coda;  // what follows the last example
+    const char* nome;
+    std::string ingresso;
+    std::vector<Esempio> esempi;
+    std::string coda;  // what follows the last example
 };
 
 class CicloEsempi : public Programma, public testing::WithParamInterface<CasoEsempi> {};
 
 TEST_P(CicloEsempi, RunsTheExamplesAnswered) {
-  const CasoEsempi& caso = GetParam();
-  const Esecuzione e = Esegui({}, caso.ingresso);
-  EXPECT_EQ(e.codice, 0);
-  EXPECT_EQ(e.uscita, TestoEsempi(caso.esempi) + caso.coda);
+    const CasoEsempi& caso = GetParam();
+    const Esecuzione e = Esegui({}, caso.ingresso);
+    EXPECT_EQ(e.codice, 0);
+    EXPECT_EQ(e.uscita, TestoEsempi(caso.esempi) + caso.coda);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -325,141 +318,145 @@ INSTANTIATE_TEST_SUITE_P(
         CasoEsempi{"FourKeepsDefault", "r\n4\nq\n", {{10, 10}}, ""},
         CasoEsempi{"SixtyThreeKeepsDefault", "r\n63\nq\n", {{10, 10}}, ""},
         CasoEsempi{"LettersKeepDefault", "r\nabc\nq\n", {{10, 10}}, ""},
-        CasoEsempi{"Twenty", "r\n20\nq\n", {{10, 20}}, ""},
-        CasoEsempi{"Nineteen", "r\n19\nq\n", {{10, 19}}, ""},
+        CasoEsempi{"Twenty", "r\n20\nq\n", {{10, 20}}, ""}, CasoEsempi{"Nineteen", "r\n19\nq\n", {{10, 19}}, ""},
         CasoEsempi{"LeadingBlanks", "r\n  7\nq\n", {{10, 7}}, ""},
         CasoEsempi{"LongCountCutToThreeCharacters", "r\n0056789\nq\n", {{10, 5}}, ""},
         CasoEsempi{"DefaultCarriesOver", "r\n7\nagain\n\n\nx\nr\n5\nQ\n", {{10, 7}, {7, 7}, {7, 5}}, ""},
-        CasoEsempi{"LongAnswersReadWhole", std::string(300, 'r') + "\n6\n" + std::string(300, 'x') +
-                       "\n\n" + std::string(300, 'q') + "\n",
-                   {{10, 6}, {6, 6}}, ""},
+        CasoEsempi{"LongAnswersReadWhole",
+                   std::string(300, 'r') + "\n6\n" + std::string(300, 'x') + "\n\n" + std::string(300, 'q') + "\n",
+                   {{10, 6}, {6, 6}},
+                   ""},
         CasoEsempi{"EndOfInputAtRandomOrFile", "", {}, kDomandaRF},
-        CasoEsempi{"EndOfInputAtNodeCount", "r\n", {}, std::string(kDomandaRF) +
+        CasoEsempi{"EndOfInputAtNodeCount",
+                   "r\n",
+                   {},
+                   std::string(kDomandaRF) +
                        "\n\nNumero di citta` da collegare o nodi (vertici) del grafo (5..62, default 10): "},
         CasoEsempi{"EndOfInputAtQ", "r\n5\n", {{10, 5}}, ""},
         CasoEsempi{"EndOfInputAfterAnExample", "r\n5\nx\n", {{10, 5}}, kDomandaRF}),
     [](const testing::TestParamInfo<CasoEsempi>& info) { return info.param.nome; });
 
 TEST_F(Programma, TwoRunsDrawTheSameGraphs) {
-  const std::string ingresso = "r\n12\n\n\nq\n";
-  const Esecuzione prima = Esegui({}, ingresso);
-  const Esecuzione seconda = Esegui({}, ingresso);
-  EXPECT_EQ(prima.uscita, seconda.uscita);
-  EXPECT_EQ(prima.uscita, TestoEsempi({{10, 12}, {12, 12}}));
+    const std::string ingresso = "r\n12\n\n\nq\n";
+    const Esecuzione prima = Esegui({}, ingresso);
+    const Esecuzione seconda = Esegui({}, ingresso);
+    EXPECT_EQ(prima.uscita, seconda.uscita);
+    EXPECT_EQ(prima.uscita, TestoEsempi({{10, 12}, {12, 12}}));
 }
 
 TEST_F(Programma, ExampleFromAFileDropsSelfArcs) {
-  const std::string m7 =
-      Scrivi("m7.txt", "1000001\n0010010\n0100010\n0010001\n0000010\n1010000\n0001100\n");
-  const Esecuzione e = Esegui({}, "Fxxxxxxxxxxxxxxxxxxxxxxxxxxxx\n" + m7 + "\nq\n");
-  EXPECT_EQ(e.codice, 0);
-  const std::size_t nome = e.uscita.find(kNomeFile);
-  ASSERT_NE(nome, std::string::npos) << e.uscita;
-  EXPECT_EQ(e.uscita.substr(0, std::string(kDomandaRF).size()), kDomandaRF);
-  EXPECT_EQ(e.uscita.substr(nome + std::string(kNomeFile).size()),
-            "\n Esempio N.1 %%%%%%%%%%%%%%%%\n" + ListatoDelFile(m7, true) + "\n\a" +
-                std::string(42, ' ') + kDomandaQ);
-  EXPECT_NE(e.uscita.find("\nA ----- -x\n"), std::string::npos);
+    const std::string m7 = Scrivi("m7.txt", "1000001\n0010010\n0100010\n0010001\n0000010\n1010000\n0001100\n");
+    const Esecuzione e = Esegui({}, "Fxxxxxxxxxxxxxxxxxxxxxxxxxxxx\n" + m7 + "\nq\n");
+    EXPECT_EQ(e.codice, 0);
+    const std::size_t nome = e.uscita.find(kNomeFile);
+    ASSERT_NE(nome, std::string::npos) << e.uscita;
+    EXPECT_EQ(e.uscita.substr(0, std::string(kDomandaRF).size()), kDomandaRF);
+    EXPECT_EQ(
+        e.uscita.substr(nome + std::string(kNomeFile).size()),
+        "\n Esempio N.1 %%%%%%%%%%%%%%%%\n" + ListatoDelFile(m7, true) + "\n\a" + std::string(42, ' ') + kDomandaQ);
+    EXPECT_NE(e.uscita.find("\nA ----- -x\n"), std::string::npos);
 }
 
 TEST_F(Programma, ExampleFileNameRules) {
-  const std::string m5 = Scrivi("m5.txt", kGrafoEsempio);
-  struct Caso {
-    std::string ingresso;
-    int codice;
-    std::string fine;  // the output's end
-  };
-  const std::vector<Caso> casi = {
-      {"f\n" + cartella_ + "/manca.txt\n", 2, std::string(kNomeFile) + " ERRORE nel file "},
-      {"f\n", 0, kNomeFile},
-      {"f\n" + m5 + "\nr\n5\nq\n", 0, kDomandaQ},
-      // a typed name is cut at 48 characters: this one no longer names the file
-      {"f\n" + m5 + std::string(48, 'z') + "\n", 2, std::string(kNomeFile) + " ERRORE nel file "},
-  };
-  for (const Caso& caso : casi) {
-    SCOPED_TRACE(caso.ingresso);
-    const Esecuzione e = Esegui({}, caso.ingresso);
-    EXPECT_EQ(e.codice, caso.codice);
-    ASSERT_GE(e.uscita.size(), caso.fine.size());
-    EXPECT_EQ(e.uscita.substr(e.uscita.size() - caso.fine.size()), caso.fine);
-  }
+    const std::string m5 = Scrivi("m5.txt", kGrafoEsempio);
+    struct Caso {
+        std::string ingresso;
+        int codice;
+        std::string fine;  // the output's end
+    };
+    const std::vector<Caso> casi = {
+        {"f\n" + cartella_ + "/manca.txt\n", 2, std::string(kNomeFile) + " ERRORE nel file "},
+        {"f\n", 0, kNomeFile},
+        {"f\n" + m5 + "\nr\n5\nq\n", 0, kDomandaQ},
+        // a typed name is cut at 48 characters: this one no longer names the file
+        {"f\n" + m5 + std::string(48, 'z') + "\n", 2, std::string(kNomeFile) + " ERRORE nel file "},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.ingresso);
+        const Esecuzione e = Esegui({}, caso.ingresso);
+        EXPECT_EQ(e.codice, caso.codice);
+        ASSERT_GE(e.uscita.size(), caso.fine.size());
+        EXPECT_EQ(e.uscita.substr(e.uscita.size() - caso.fine.size()), caso.fine);
+    }
 }
 
 // ---- on a terminal ----
 
 int Conta(const std::string& testo, const std::string& parte) {
-  int volte = 0;
-  for (std::size_t p = testo.find(parte); p != std::string::npos; p = testo.find(parte, p + 1)) ++volte;
-  return volte;
+    int volte = 0;
+    for (std::size_t p = testo.find(parte); p != std::string::npos; p = testo.find(parte, p + 1)) ++volte;
+    return volte;
 }
 
 TEST_F(Programma, OpeningScreensOnATerminal) {
-  const Esecuzione e = EseguiSuTerminale({}, "\n\n\n\n\x04");
-  EXPECT_EQ(e.codice, 0);
-  const std::string& u = e.uscita;
-  EXPECT_EQ(u.rfind(" PROBLEMA DEI CIRCUITI HAMILTONIANI IN UN GRAFO \n", 0), 0u) << u;
-  const std::string disegno =
-      "\n            ╔═════╗                      ╔═════╗            ╔═════╗      "
-      "\n      ╔═══>>║  A  ║<<══════════════════>>║  B  ║            ║  C  ║<<══╗ "
-      "\n      ║     ║     ║              ╔═════>>║     ║══════════>>║     ║<<╗ ║ ";
-  EXPECT_NE(u.find(disegno), std::string::npos) << u;
-  const std::string fondo =
-      "\n               ╚═══════════════════════════════════════════════════════╝ \n"
-      "\n In questo grafo esistono due            Tabella di adiacenza del grafo"
-      "\n percorsi che toccano tutti i               ABCDE "
-      "\n vertici  una  sola  volta, e             A -x-x-   Con una \"x\" in riga r";
-  EXPECT_NE(u.find(fondo), std::string::npos) << u;
-  EXPECT_NE(u.find("   due Circuiti hamiltoniani.             E -xx--   vertice di colonna c.\n<ENTER> In questo programma"),
-            std::string::npos);
-  EXPECT_NE(u.find("C:\\> circuits7 $F m1.txt > visite.txt \n"), std::string::npos);
-  EXPECT_EQ(Conta(u, kPausa), 4);
-  EXPECT_EQ(u.find('\xC9'), std::string::npos) << "box characters reach the terminal as UTF-8";
-  const std::string fine = std::string(" \n") + kPausa + kDomandaRF;
-  ASSERT_GE(u.size(), fine.size());
-  EXPECT_EQ(u.substr(u.size() - fine.size()), fine);
+    const Esecuzione e = EseguiSuTerminale({}, "\n\n\n\n\x04");
+    EXPECT_EQ(e.codice, 0);
+    const std::string& u = e.uscita;
+    EXPECT_EQ(u.rfind(" PROBLEMA DEI CIRCUITI HAMILTONIANI IN UN GRAFO \n", 0), 0u) << u;
+    const std::string disegno =
+        "\n            ╔═════╗                      ╔═════╗            ╔═════╗      "
+        "\n      ╔═══>>║  A  ║<<══════════════════>>║  B  ║            ║  C  ║<<══╗ "
+        "\n      ║     ║     ║              ╔═════>>║     ║══════════>>║     ║<<╗ ║ ";
+    EXPECT_NE(u.find(disegno), std::string::npos) << u;
+    const std::string fondo =
+        "\n               ╚═══════════════════════════════════════════════════════╝ \n"
+        "\n In questo grafo esistono due            Tabella di adiacenza del grafo"
+        "\n percorsi che toccano tutti i               ABCDE "
+        "\n vertici  una  sola  volta, e             A -x-x-   Con una \"x\" in riga r";
+    EXPECT_NE(u.find(fondo), std::string::npos) << u;
+    EXPECT_NE(
+        u.find(
+            "   due Circuiti hamiltoniani.             E -xx--   vertice di colonna c.\n<ENTER> In questo programma"),
+        std::string::npos);
+    EXPECT_NE(u.find("C:\\> circuits7 $F m1.txt > visite.txt \n"), std::string::npos);
+    EXPECT_EQ(Conta(u, kPausa), 4);
+    EXPECT_EQ(u.find('\xC9'), std::string::npos) << "box characters reach the terminal as UTF-8";
+    const std::string fine = std::string(" \n") + kPausa + kDomandaRF;
+    ASSERT_GE(u.size(), fine.size());
+    EXPECT_EQ(u.substr(u.size() - fine.size()), fine);
 }
 
 TEST_F(Programma, EndOfInputAtTheOpeningPauses) {
-  const Esecuzione e = EseguiSuTerminale({}, "\x04");
-  EXPECT_EQ(e.codice, 0);
-  EXPECT_EQ(Conta(e.uscita, kPausa), 4);
+    const Esecuzione e = EseguiSuTerminale({}, "\x04");
+    EXPECT_EQ(e.codice, 0);
+    EXPECT_EQ(Conta(e.uscita, kPausa), 4);
 }
 
 TEST_F(Programma, SingleRunPausesOnATerminal) {
-  const std::string m5 = Scrivi("m5.txt", kGrafoEsempio);
-  const Esecuzione e = EseguiSuTerminale({"$F", m5}, "\n\n\n\n");
-  EXPECT_EQ(e.codice, 0);
-  EXPECT_EQ(e.uscita,
-            "\n<ENTER> "
-            "\n\n========== TABELLA DI ADIACENZA DEL GRAFO ============= \n"
-            "  ABCDE\nA -x-x-\nB x-x-x\nC ---xx\nD x-x--\nE -xx--\n  ABCDE\n"
-            "\n<ENTER> "
-            "\n1 percorso H => ADCEBA\n2 percorso H => ABECDA"
-            "\n Tempo per la elaborazione dei 2 circuiti di Hamilton: S sec."
-            "\n<ENTER> "
-            "\n<ENTER> ");
+    const std::string m5 = Scrivi("m5.txt", kGrafoEsempio);
+    const Esecuzione e = EseguiSuTerminale({"$F", m5}, "\n\n\n\n");
+    EXPECT_EQ(e.codice, 0);
+    EXPECT_EQ(e.uscita,
+              "\n<ENTER> "
+              "\n\n========== TABELLA DI ADIACENZA DEL GRAFO ============= \n"
+              "  ABCDE\nA -x-x-\nB x-x-x\nC ---xx\nD x-x--\nE -xx--\n  ABCDE\n"
+              "\n<ENTER> "
+              "\n1 percorso H => ADCEBA\n2 percorso H => ABECDA"
+              "\n Tempo per la elaborazione dei 2 circuiti di Hamilton: S sec."
+              "\n<ENTER> "
+              "\n<ENTER> ");
 }
 
 TEST_F(Programma, MissingFilePausesOnATerminal) {
-  const Esecuzione e = EseguiSuTerminale({"$F", cartella_ + "/manca.txt"}, "\n\n");
-  EXPECT_EQ(e.codice, 2);
-  EXPECT_EQ(e.uscita, "\n<ENTER>  ERRORE nel file \n<ENTER> ");
+    const Esecuzione e = EseguiSuTerminale({"$F", cartella_ + "/manca.txt"}, "\n\n");
+    EXPECT_EQ(e.codice, 2);
+    EXPECT_EQ(e.uscita, "\n<ENTER>  ERRORE nel file \n<ENTER> ");
 }
 
 TEST_F(Programma, GreaterThanArgumentSwitchesPausesOff) {
-  const std::string m5 = Scrivi("m5.txt", kGrafoEsempio);
-  const Esecuzione e = EseguiSuTerminale({"$F", m5, ">"}, "");
-  EXPECT_EQ(e.codice, 0);
-  EXPECT_EQ(e.uscita, TestoEsecuzioneSingola(ListatoDelFile(m5, false), false));
-  const Esecuzione ciclo = EseguiSuTerminale({"a>b"}, "r\n5\nq\n");
-  EXPECT_EQ(ciclo.codice, 0);
-  EXPECT_EQ(ciclo.uscita, TestoEsempi({{10, 5}}));
+    const std::string m5 = Scrivi("m5.txt", kGrafoEsempio);
+    const Esecuzione e = EseguiSuTerminale({"$F", m5, ">"}, "");
+    EXPECT_EQ(e.codice, 0);
+    EXPECT_EQ(e.uscita, TestoEsecuzioneSingola(ListatoDelFile(m5, false), false));
+    const Esecuzione ciclo = EseguiSuTerminale({"a>b"}, "r\n5\nq\n");
+    EXPECT_EQ(ciclo.codice, 0);
+    EXPECT_EQ(ciclo.uscita, TestoEsempi({{10, 5}}));
 }
 
 TEST_F(Programma, AnyArgumentSkipsTheOpeningScreens) {
-  const Esecuzione e = EseguiSuTerminale({"x"}, "\n\x04");
-  EXPECT_EQ(e.codice, 0);
-  EXPECT_EQ(e.uscita, std::string(kPausa) + kDomandaRF);
+    const Esecuzione e = EseguiSuTerminale({"x"}, "\n\x04");
+    EXPECT_EQ(e.codice, 0);
+    EXPECT_EQ(e.uscita, std::string(kPausa) + kDomandaRF);
 }
 
 }  // namespace

@@ -15,184 +15,177 @@
 namespace {
 
 struct Esito {
-  int circuiti;
-  std::string righe;
+    int circuiti;
+    std::string righe;
 };
 
 Esito CercaVeloce(Tabella2& t) {
-  std::ostringstream out;
-  Rotelline ruote(t.dimensione, t.matrice);
-  const int circuiti = ruote.PercorsiCircolariH(out);
-  return {circuiti, out.str()};
+    std::ostringstream out;
+    Rotelline ruote(t.dimensione, t.matrice);
+    const int circuiti = ruote.PercorsiCircolariH(out);
+    return {circuiti, out.str()};
 }
 
 Esito CercaSemplice(Tabella2& t) {
-  std::ostringstream out;
-  const int circuiti = PercorsiCircolariHSemplice(t.dimensione, t.matrice, out);
-  return {circuiti, out.str()};
+    std::ostringstream out;
+    const int circuiti = PercorsiCircolariHSemplice(t.dimensione, t.matrice, out);
+    return {circuiti, out.str()};
 }
 
 struct CasoRicerca {
-  const char* nome;
-  std::vector<std::string> righe;
-  int circuiti;
-  std::string uscita;
+    const char* nome;
+    std::vector<std::string> righe;
+    int circuiti;
+    std::string uscita;
 };
 
 class Ricerca : public testing::TestWithParam<CasoRicerca> {};
 
 TEST_P(Ricerca, FindsEveryCircuitInOrder) {
-  const CasoRicerca& caso = GetParam();
-  auto t = TabellaDaRighe(caso.righe);
-  const Esito veloce = CercaVeloce(*t);
-  EXPECT_EQ(veloce.circuiti, caso.circuiti);
-  EXPECT_EQ(veloce.righe, caso.uscita);
-  const Esito semplice = CercaSemplice(*t);
-  EXPECT_EQ(semplice.circuiti, caso.circuiti);
-  EXPECT_EQ(semplice.righe, caso.uscita);
+    const CasoRicerca& caso = GetParam();
+    auto t = TabellaDaRighe(caso.righe);
+    const Esito veloce = CercaVeloce(*t);
+    EXPECT_EQ(veloce.circuiti, caso.circuiti);
+    EXPECT_EQ(veloce.righe, caso.uscita);
+    const Esito semplice = CercaSemplice(*t);
+    EXPECT_EQ(semplice.circuiti, caso.circuiti);
+    EXPECT_EQ(semplice.righe, caso.uscita);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Casi, Ricerca,
-    testing::Values(
-        CasoRicerca{"OpeningScreenGraph",
-                    {"-x-x-", "x-x-x", "---xx", "x-x--", "-xx--"},
-                    2,
-                    "\n1 percorso H => ADCEBA\n2 percorso H => ABECDA"},
-        CasoRicerca{"SelfArcsAndTheSameGraph",
-                    {"xx-x-", "xxx-x", "--xxx", "x-xx-", "-xx-x"},
-                    2,
-                    "\n1 percorso H => ADCEBA\n2 percorso H => ABECDA"},
-        CasoRicerca{"Complete3", {"-xx", "x-x", "xx-"}, 2,
-                    "\n1 percorso H => ACBA\n2 percorso H => ABCA"},
-        CasoRicerca{"Complete4",
-                    {"-xxx", "x-xx", "xx-x", "xxx-"},
-                    6,
-                    "\n1 percorso H => ADCBA\n2 percorso H => ACDBA\n3 percorso H => ADBCA"
-                    "\n4 percorso H => ABDCA\n5 percorso H => ACBDA\n6 percorso H => ABCDA"},
-        CasoRicerca{"TwoNodes", {"-x", "x-"}, 1, "\n1 percorso H => ABA"},
-        CasoRicerca{"TwoNodesOneWay", {"-x", "--"}, 0, ""},
-        CasoRicerca{"OneNode", {"x"}, 0, ""},
-        CasoRicerca{"NoArcIntoNodeOne", {"-xxx", "--xx", "-x-x", "-xx-"}, 0, ""},
-        CasoRicerca{"NoArcOutOfNodeOne", {"----", "x-xx", "xx-x", "xxx-"}, 0, ""},
-        CasoRicerca{"DirectedRing", {"-x---", "--x--", "---x-", "----x", "x----"}, 1,
-                    "\n1 percorso H => ABCDEA"},
-        CasoRicerca{"NodeWithoutWayOut", {"-xxx", "x-xx", "xx-x", "----"}, 0, ""},
-        CasoRicerca{"TwoNodesShareOnlySuccessor",
-                    {"-xxxx", "x-xxx", "xx---", "--x--", "--x--"},
-                    0,
-                    ""},
-        CasoRicerca{"NoNodes", {}, 0, ""}),
+    testing::Values(CasoRicerca{"OpeningScreenGraph",
+                                {"-x-x-", "x-x-x", "---xx", "x-x--", "-xx--"},
+                                2,
+                                "\n1 percorso H => ADCEBA\n2 percorso H => ABECDA"},
+                    CasoRicerca{"SelfArcsAndTheSameGraph",
+                                {"xx-x-", "xxx-x", "--xxx", "x-xx-", "-xx-x"},
+                                2,
+                                "\n1 percorso H => ADCEBA\n2 percorso H => ABECDA"},
+                    CasoRicerca{"Complete3", {"-xx", "x-x", "xx-"}, 2, "\n1 percorso H => ACBA\n2 percorso H => ABCA"},
+                    CasoRicerca{"Complete4",
+                                {"-xxx", "x-xx", "xx-x", "xxx-"},
+                                6,
+                                "\n1 percorso H => ADCBA\n2 percorso H => ACDBA\n3 percorso H => ADBCA"
+                                "\n4 percorso H => ABDCA\n5 percorso H => ACBDA\n6 percorso H => ABCDA"},
+                    CasoRicerca{"TwoNodes", {"-x", "x-"}, 1, "\n1 percorso H => ABA"},
+                    CasoRicerca{"TwoNodesOneWay", {"-x", "--"}, 0, ""}, CasoRicerca{"OneNode", {"x"}, 0, ""},
+                    CasoRicerca{"NoArcIntoNodeOne", {"-xxx", "--xx", "-x-x", "-xx-"}, 0, ""},
+                    CasoRicerca{"NoArcOutOfNodeOne", {"----", "x-xx", "xx-x", "xxx-"}, 0, ""},
+                    CasoRicerca{
+                        "DirectedRing", {"-x---", "--x--", "---x-", "----x", "x----"}, 1, "\n1 percorso H => ABCDEA"},
+                    CasoRicerca{"NodeWithoutWayOut", {"-xxx", "x-xx", "xx-x", "----"}, 0, ""},
+                    CasoRicerca{"TwoNodesShareOnlySuccessor", {"-xxxx", "x-xxx", "xx---", "--x--", "--x--"}, 0, ""},
+                    CasoRicerca{"NoNodes", {}, 0, ""}),
     [](const testing::TestParamInfo<CasoRicerca>& info) { return info.param.nome; });
 
 TEST(Ricerca, CompleteGraphsGiveFactorialCircuits) {
-  int fattoriale = 1;  // (n - 1)!
-  for (int n = 2; n <= 9; ++n) {
-    SCOPED_TRACE(n);
-    fattoriale *= n - 1;
-    auto t = TabellaCompleta(n);
-    BufferNullo nullo;
-    std::ostream out(&nullo);
-    Rotelline ruote(t->dimensione, t->matrice);
-    EXPECT_EQ(ruote.PercorsiCircolariH(out), fattoriale);
-  }
+    int fattoriale = 1;  // (n - 1)!
+    for (int n = 2; n <= 9; ++n) {
+        SCOPED_TRACE(n);
+        fattoriale *= n - 1;
+        auto t = TabellaCompleta(n);
+        BufferNullo nullo;
+        std::ostream out(&nullo);
+        Rotelline ruote(t->dimensione, t->matrice);
+        EXPECT_EQ(ruote.PercorsiCircolariH(out), fattoriale);
+    }
 }
 
 TEST(Ricerca, CompleteGraphAgreesWithPlainSearch) {
-  auto t = TabellaCompleta(7);
-  const Esito veloce = CercaVeloce(*t);
-  EXPECT_EQ(veloce.circuiti, 720);
-  EXPECT_EQ(veloce.righe, CercaSemplice(*t).righe);
+    auto t = TabellaCompleta(7);
+    const Esito veloce = CercaVeloce(*t);
+    EXPECT_EQ(veloce.circuiti, 720);
+    EXPECT_EQ(veloce.righe, CercaSemplice(*t).righe);
 }
 
 // The program's random graphs, from several starts of rand: four passes up
 // to 19 nodes (many circuits), two from 20 (few or none).
 TEST(Ricerca, ProgramRandomGraphsAgreeWithPlainSearch) {
-  for (int n : {5, 10, 15, 19, 20, 30, 40}) {
-    for (unsigned seme = 1; seme <= 8; ++seme) {
-      SCOPED_TRACE(testing::Message() << n << " nodes, srand " << seme);
-      auto t = TabellaCasuale(n, seme);
-      const Esito veloce = CercaVeloce(*t);
-      const Esito semplice = CercaSemplice(*t);
-      EXPECT_EQ(veloce.circuiti, semplice.circuiti);
-      EXPECT_EQ(veloce.righe, semplice.righe);
+    for (int n : {5, 10, 15, 19, 20, 30, 40}) {
+        for (unsigned seme = 1; seme <= 8; ++seme) {
+            SCOPED_TRACE(testing::Message() << n << " nodes, srand " << seme);
+            auto t = TabellaCasuale(n, seme);
+            const Esito veloce = CercaVeloce(*t);
+            const Esito semplice = CercaSemplice(*t);
+            EXPECT_EQ(veloce.circuiti, semplice.circuiti);
+            EXPECT_EQ(veloce.righe, semplice.righe);
+        }
     }
-  }
 }
 
 // Dense and sparse random graphs of every small size, self arcs included:
 // the pruning must never change a line.
 TEST(Ricerca, ArbitraryGraphsAgreeWithPlainSearch) {
-  std::mt19937 generatore(20261215);
-  int conCircuiti = 0;
-  for (int prova = 0; prova < 400; ++prova) {
-    const int n = 1 + prova % 10;
-    const double densita = 0.2 + 0.1 * (prova % 7);
-    std::bernoulli_distribution arco(densita);
-    std::vector<std::string> righe(n, std::string(n, '-'));
-    for (auto& riga : righe) {
-      for (char& cella : riga) cella = arco(generatore) ? 'x' : '-';
+    std::mt19937 generatore(20261215);
+    int conCircuiti = 0;
+    for (int prova = 0; prova < 400; ++prova) {
+        const int n = 1 + prova % 10;
+        const double densita = 0.2 + 0.1 * (prova % 7);
+        std::bernoulli_distribution arco(densita);
+        std::vector<std::string> righe(n, std::string(n, '-'));
+        for (auto& riga : righe) {
+            for (char& cella : riga) cella = arco(generatore) ? 'x' : '-';
+        }
+        SCOPED_TRACE(testing::Message() << "n " << n << " prova " << prova);
+        auto t = TabellaDaRighe(righe);
+        const Esito veloce = CercaVeloce(*t);
+        const Esito semplice = CercaSemplice(*t);
+        ASSERT_EQ(veloce.circuiti, semplice.circuiti);
+        ASSERT_EQ(veloce.righe, semplice.righe);
+        if (veloce.circuiti > 0) ++conCircuiti;
     }
-    SCOPED_TRACE(testing::Message() << "n " << n << " prova " << prova);
-    auto t = TabellaDaRighe(righe);
-    const Esito veloce = CercaVeloce(*t);
-    const Esito semplice = CercaSemplice(*t);
-    ASSERT_EQ(veloce.circuiti, semplice.circuiti);
-    ASSERT_EQ(veloce.righe, semplice.righe);
-    if (veloce.circuiti > 0) ++conCircuiti;
-  }
-  EXPECT_GT(conCircuiti, 100);  // the cases exercise the search, not only the pruning
+    EXPECT_GT(conCircuiti, 100);  // the cases exercise the search, not only the pruning
 }
 
 TEST(Ricerca, SearchCanRunTwice) {
-  auto t = TabellaDaRighe({"-x-x-", "x-x-x", "---xx", "x-x--", "-xx--"});
-  Rotelline ruote(t->dimensione, t->matrice);
-  std::ostringstream primo;
-  std::ostringstream secondo;
-  EXPECT_EQ(ruote.PercorsiCircolariH(primo), 2);
-  EXPECT_EQ(ruote.PercorsiCircolariH(secondo), 2);
-  EXPECT_EQ(primo.str(), secondo.str());
+    auto t = TabellaDaRighe({"-x-x-", "x-x-x", "---xx", "x-x--", "-xx--"});
+    Rotelline ruote(t->dimensione, t->matrice);
+    std::ostringstream primo;
+    std::ostringstream secondo;
+    EXPECT_EQ(ruote.PercorsiCircolariH(primo), 2);
+    EXPECT_EQ(ruote.PercorsiCircolariH(secondo), 2);
+    EXPECT_EQ(primo.str(), secondo.str());
 }
 
 TEST(Ricerca, PredecessorListsSkipSelfArcs) {
-  auto t = TabellaDaRighe({"xx-x-", "xxx-x", "--xxx", "x-xx-", "-xx-x"});
-  Rotelline ruote(t->dimensione, t->matrice);
-  const std::vector<std::string> attese = {"\x02\x04", "\x01\x05", "\x02\x04\x05", "\x01\x03",
-                                           "\x02\x03"};
-  for (int j = 1; j <= 5; ++j) {
-    EXPECT_EQ(std::string(reinterpret_cast<char*>(ruote.predecessori[j])), attese[j - 1]) << j;
-  }
+    auto t = TabellaDaRighe({"xx-x-", "xxx-x", "--xxx", "x-xx-", "-xx-x"});
+    Rotelline ruote(t->dimensione, t->matrice);
+    const std::vector<std::string> attese = {"\x02\x04", "\x01\x05", "\x02\x04\x05", "\x01\x03", "\x02\x03"};
+    for (int j = 1; j <= 5; ++j) {
+        EXPECT_EQ(std::string(reinterpret_cast<char*>(ruote.predecessori[j])), attese[j - 1]) << j;
+    }
 }
 
 TEST(Ricerca, CircuitLineWithoutWheelsPrintsNothing) {
-  auto t = TabellaCompleta(3);
-  Rotelline ruote(t->dimensione, t->matrice);
-  std::ostringstream out;
-  ruote.DisplayPercorso(1, nullptr, out);
-  EXPECT_EQ(out.str(), "");
+    auto t = TabellaCompleta(3);
+    Rotelline ruote(t->dimensione, t->matrice);
+    std::ostringstream out;
+    ruote.DisplayPercorso(1, nullptr, out);
+    EXPECT_EQ(out.str(), "");
 }
 
 struct CasoTempo {
-  const char* nome;
-  std::vector<std::string> righe;
-  char rediretto;
-  int circuiti;
-  std::string uscita;
+    const char* nome;
+    std::vector<std::string> righe;
+    char rediretto;
+    int circuiti;
+    std::string uscita;
 };
 
 class RicercaCronometrata : public testing::TestWithParam<CasoTempo> {};
 
 TEST_P(RicercaCronometrata, PrintsSummaryAndPauses) {
-  const CasoTempo& caso = GetParam();
-  auto t = TabellaDaRighe(caso.righe);
-  ridirezione = caso.rediretto;
-  std::istringstream in("\nresto\n");
-  std::ostringstream out;
-  const int circuiti = t->PercorsiCircolariH(out, in);
-  ridirezione = 0;
-  EXPECT_EQ(circuiti, caso.circuiti);
-  EXPECT_EQ(SecondiMascherati(out.str()), caso.uscita);
-  EXPECT_NE(out.str().find(" sec."), std::string::npos);
+    const CasoTempo& caso = GetParam();
+    auto t = TabellaDaRighe(caso.righe);
+    ridirezione = caso.rediretto;
+    std::istringstream in("\nresto\n");
+    std::ostringstream out;
+    const int circuiti = t->PercorsiCircolariH(out, in);
+    ridirezione = 0;
+    EXPECT_EQ(circuiti, caso.circuiti);
+    EXPECT_EQ(SecondiMascherati(out.str()), caso.uscita);
+    EXPECT_NE(out.str().find(" sec."), std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -209,8 +202,7 @@ INSTANTIATE_TEST_SUITE_P(
                   1,
                   0,
                   "\n Tempo per la elaborazione dei 0 circuiti di Hamilton: S sec."},
-        CasoTempo{"NoNodes", {}, 0, 0,
-                  "\n Tempo per la elaborazione dei 0 circuiti di Hamilton: S sec.\n<ENTER> "}),
+        CasoTempo{"NoNodes", {}, 0, 0, "\n Tempo per la elaborazione dei 0 circuiti di Hamilton: S sec.\n<ENTER> "}),
     [](const testing::TestParamInfo<CasoTempo>& info) { return info.param.nome; });
 
 }  // namespace

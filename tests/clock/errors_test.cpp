@@ -7,10 +7,9 @@
 
 namespace {
 
-TEST(Errors, KnownNumbersHaveOneLineTexts)
-{
-    for (int code : {platform::error_none, platform::error_display_unavailable,
-                     platform::error_invalid_window_size, platform::error_window_creation_failed}) {
+TEST(Errors, KnownNumbersHaveOneLineTexts) {
+    for (int code : {platform::error_none, platform::error_display_unavailable, platform::error_invalid_window_size,
+                     platform::error_window_creation_failed}) {
         SCOPED_TRACE(code);
         const std::string text = platform::error_text(code);
         EXPECT_FALSE(text.empty());
@@ -19,8 +18,7 @@ TEST(Errors, KnownNumbersHaveOneLineTexts)
     }
 }
 
-TEST(Errors, FailureNumbersAreDistinctAndNonZero)
-{
+TEST(Errors, FailureNumbersAreDistinctAndNonZero) {
     const int codes[] = {platform::error_display_unavailable, platform::error_invalid_window_size,
                          platform::error_window_creation_failed};
     for (int a : codes) {
@@ -33,16 +31,14 @@ TEST(Errors, FailureNumbersAreDistinctAndNonZero)
     }
 }
 
-TEST(Errors, UnknownNumbersHaveNoText)
-{
+TEST(Errors, UnknownNumbersHaveNoText) {
     for (int code : {-1, 999, 123456}) {
         SCOPED_TRACE(code);
         EXPECT_EQ(platform::error_text(code), "");
     }
 }
 
-TEST(Errors, LastErrorIsWhatWasStoredAndPerThread)
-{
+TEST(Errors, LastErrorIsWhatWasStoredAndPerThread) {
     platform::set_last_error(platform::error_invalid_window_size);
     EXPECT_EQ(platform::last_error(), platform::error_invalid_window_size);
     int seen_by_other_thread = -1;

@@ -2,11 +2,11 @@
 // console output compared byte for byte; the pause returns at the end of input.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -26,43 +26,42 @@ const std::string banner =
 const std::string pause = "Premere un tasto per continuare . . . \n";
 
 struct RunResult {
-  std::string out;
-  std::string err;
-  int status = -1;
+    std::string out;
+    std::string err;
+    int status = -1;
 };
 
 std::string read_file(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 // Runs the program with `input` on standard input; what it wrote and its status.
 RunResult run_coins(const std::string& input) {
-  const std::string dir = ::testing::TempDir();
-  const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-  // The process id keeps runs of the same test in other builds apart.
-  std::string tag = std::to_string(getpid()) + "_";
-  for (char c : name) tag += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-  const std::string in_path = dir + "coins_in_" + tag;
-  const std::string out_path = dir + "coins_out_" + tag;
-  const std::string err_path = dir + "coins_err_" + tag;
-  std::ofstream(in_path, std::ios::binary) << input;
-  const std::string command =
-      "'" COINS_BINARY "' < '" + in_path + "' > '" + out_path + "' 2> '" + err_path + "'";
-  RunResult run;
-  run.status = std::system(command.c_str());
-  run.out = read_file(out_path);
-  run.err = read_file(err_path);
-  std::remove(in_path.c_str());
-  std::remove(out_path.c_str());
-  std::remove(err_path.c_str());
-  return run;
+    const std::string dir = ::testing::TempDir();
+    const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    // The process id keeps runs of the same test in other builds apart.
+    std::string tag = std::to_string(getpid()) + "_";
+    for (char c : name) tag += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    const std::string in_path = dir + "coins_in_" + tag;
+    const std::string out_path = dir + "coins_out_" + tag;
+    const std::string err_path = dir + "coins_err_" + tag;
+    std::ofstream(in_path, std::ios::binary) << input;
+    const std::string command = "'" COINS_BINARY "' < '" + in_path + "' > '" + out_path + "' 2> '" + err_path + "'";
+    RunResult run;
+    run.status = std::system(command.c_str());
+    run.out = read_file(out_path);
+    run.err = read_file(err_path);
+    std::remove(in_path.c_str());
+    std::remove(out_path.c_str());
+    std::remove(err_path.c_str());
+    return run;
 }
 
 struct ProgramCase {
-  const char* label;
-  std::string input;
-  std::vector<std::string> lines;
+    const char* label;
+    std::string input;
+    std::vector<std::string> lines;
 };
 
 void PrintTo(const ProgramCase& c, std::ostream* os) { *os << c.label; }
@@ -70,70 +69,66 @@ void PrintTo(const ProgramCase& c, std::ostream* os) { *os << c.label; }
 class Program : public ::testing::TestWithParam<ProgramCase> {};
 
 TEST_P(Program, ListsTheAmountAndPauses) {
-  const ProgramCase& c = GetParam();
-  std::string expected = banner;
-  for (const std::string& line : c.lines) expected += line + "\n";
-  expected += pause;
-  const RunResult run = run_coins(c.input);
-  EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.out, expected);
-  EXPECT_EQ(run.err, "") << "the program writes no message";
+    const ProgramCase& c = GetParam();
+    std::string expected = banner;
+    for (const std::string& line : c.lines) expected += line + "\n";
+    expected += pause;
+    const RunResult run = run_coins(c.input);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, expected);
+    EXPECT_EQ(run.err, "") << "the program writes no message";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Replies, Program,
     ::testing::Values(
-        ProgramCase{"one", "1\n", {"1^\t1= 1 "}},
-        ProgramCase{"two", "2\n", {"1^\t2= 2 ", "2^\t2= 1 1 "}},
+        ProgramCase{"one", "1\n", {"1^\t1= 1 "}}, ProgramCase{"two", "2\n", {"1^\t2= 2 ", "2^\t2= 1 1 "}},
         ProgramCase{"three", "3\n", {"1^\t3= 1 2 ", "2^\t3= 1 1 1 "}},
         ProgramCase{"five", "5\n", {"1^\t5= 5 ", "2^\t5= 1 2 2 ", "3^\t5= 1 1 1 2 ", "4^\t5= 1 1 1 1 1 "}},
         ProgramCase{"ten",
                     "10\n",
-                    {"1^\t10= 10 ", "2^\t10= 5 5 ", "3^\t10= 1 2 2 5 ", "4^\t10= 1 1 1 2 5 ",
-                     "5^\t10= 2 2 2 2 2 ", "6^\t10= 1 1 1 1 1 5 ", "7^\t10= 1 1 2 2 2 2 ",
-                     "8^\t10= 1 1 1 1 2 2 2 ", "9^\t10= 1 1 1 1 1 1 2 2 ",
-                     "10^\t10= 1 1 1 1 1 1 1 1 2 ", "11^\t10= 1 1 1 1 1 1 1 1 1 1 "}},
-        ProgramCase{"zero", "0\n", {}},
-        ProgramCase{"negative", "-4\n", {}},
+                    {"1^\t10= 10 ", "2^\t10= 5 5 ", "3^\t10= 1 2 2 5 ", "4^\t10= 1 1 1 2 5 ", "5^\t10= 2 2 2 2 2 ",
+                     "6^\t10= 1 1 1 1 1 5 ", "7^\t10= 1 1 2 2 2 2 ", "8^\t10= 1 1 1 1 2 2 2 ",
+                     "9^\t10= 1 1 1 1 1 1 2 2 ", "10^\t10= 1 1 1 1 1 1 1 1 2 ", "11^\t10= 1 1 1 1 1 1 1 1 1 1 "}},
+        ProgramCase{"zero", "0\n", {}}, ProgramCase{"negative", "-4\n", {}},
         ProgramCase{"not_a_number", "abc\n", {"1^\t1= 1 "}},
         ProgramCase{"blanks_before", "  \n\t 2\n", {"1^\t2= 2 ", "2^\t2= 1 1 "}},
         ProgramCase{"no_line_end", "3", {"1^\t3= 1 2 ", "2^\t3= 1 1 1 "}},
-        ProgramCase{"empty_input", "", {"1^\t1= 1 "}},
-        ProgramCase{"out_of_range", "99999999999\n", {"1^\t1= 1 "}}),
+        ProgramCase{"empty_input", "", {"1^\t1= 1 "}}, ProgramCase{"out_of_range", "99999999999\n", {"1^\t1= 1 "}}),
     [](const ::testing::TestParamInfo<ProgramCase>& info) { return std::string(info.param.label); });
 
 // The key that answers the pause is the one typed after the amount's line.
 TEST(Program, PauseWaitsPastTheRestOfTheAmountLine) {
-  const RunResult run = run_coins("2 and more\nx");
-  EXPECT_EQ(run.out, banner + "1^\t2= 2 \n2^\t2= 1 1 \n" + pause);
+    const RunResult run = run_coins("2 and more\nx");
+    EXPECT_EQ(run.out, banner + "1^\t2= 2 \n2^\t2= 1 1 \n" + pause);
 }
 
 TEST(Program, TwoHundredCentsMatchesTheListing) {
-  std::ostringstream listing;
-  coins::stampaCombinazioni(listing, 200);
-  const RunResult run = run_coins("200\n");
-  EXPECT_EQ(run.status, 0);
-  EXPECT_TRUE(run.out == banner + listing.str() + pause) << "output of " << run.out.size() << " bytes differs";
+    std::ostringstream listing;
+    coins::stampaCombinazioni(listing, 200);
+    const RunResult run = run_coins("200\n");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_TRUE(run.out == banner + listing.str() + pause) << "output of " << run.out.size() << " bytes differs";
 }
 
 // Standard input from /dev/zero: the amount fails to read, the rest of the
 // "line" is skipped up to its bound, and the program ends.
 TEST(Program, AnEndlessLineOfNulsEnds) {
-  const int status = std::system("timeout 20 '" COINS_BINARY "' < /dev/zero > /dev/null 2>&1");
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0) << "124 means it never ended";
+    const int status = std::system("timeout 20 '" COINS_BINARY "' < /dev/zero > /dev/null 2>&1");
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "124 means it never ended";
 }
 
 // Results that cannot be written are reported, with a nonzero status.
 TEST(Program, AFullDiskIsAFailure) {
-  const std::string dir = ::testing::TempDir();
-  const std::string err_path = dir + "coins_err_full_" + std::to_string(getpid());
-  const std::string command = "echo 200 | '" COINS_BINARY "' > /dev/full 2> '" + err_path + "'";
-  const int status = std::system(command.c_str());
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 1);
-  EXPECT_EQ(read_file(err_path), "ERRORE di scrittura: risultati incompleti\n");
-  std::remove(err_path.c_str());
+    const std::string dir = ::testing::TempDir();
+    const std::string err_path = dir + "coins_err_full_" + std::to_string(getpid());
+    const std::string command = "echo 200 | '" COINS_BINARY "' > /dev/full 2> '" + err_path + "'";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_EQ(read_file(err_path), "ERRORE di scrittura: risultati incompleti\n");
+    std::remove(err_path.c_str());
 }
 
 }  // namespace

@@ -9,14 +9,14 @@
 namespace {
 
 TEST(CoinsTerminal, OneEndOfInputAtThePromptIsTheEnd) {
-  console_test::TerminalChild child({}, COINS_BINARY);
-  child.read_until(" cifra: ");
-  child.type("\x04");  // Ctrl+D on an empty line
-  EXPECT_EQ(child.read_until("Premere un tasto per continuare . . . "),
-            "1^\t1= 1 \r\nPremere un tasto per continuare . . . ");
-  const int status = child.wait();
-  ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
-  EXPECT_EQ(WEXITSTATUS(status), 0);
+    console_test::TerminalChild child({}, COINS_BINARY);
+    child.read_until(" cifra: ");
+    child.type("\x04");  // Ctrl+D on an empty line
+    EXPECT_EQ(child.read_until("Premere un tasto per continuare . . . "),
+              "1^\t1= 1 \r\nPremere un tasto per continuare . . . ");
+    const int status = child.wait();
+    ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
+    EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 }  // namespace

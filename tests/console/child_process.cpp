@@ -3,14 +3,14 @@
 
 #include <gtest/gtest.h>
 
-#include <cerrno>
-#include <csignal>
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
 #include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <cerrno>
+#include <csignal>
 #include <utility>
 
 namespace console_test {
@@ -20,8 +20,7 @@ namespace {
 // Only a guard against a helper that hangs; no test depends on it.
 constexpr int hang_guard_ms = 20000;
 
-[[noreturn]] void exec_program(std::string path, const std::vector<std::string>& args)
-{
+[[noreturn]] void exec_program(std::string path, const std::vector<std::string>& args) {
     std::vector<char*> argv;
     argv.push_back(path.data());
     std::vector<std::string> copies = args;
@@ -33,8 +32,7 @@ constexpr int hang_guard_ms = 20000;
     ::_exit(127);
 }
 
-void write_all(int fd, const std::string& bytes)
-{
+void write_all(int fd, const std::string& bytes) {
     const char* p = bytes.data();
     std::size_t left = bytes.size();
     while (left > 0) {
@@ -50,13 +48,9 @@ void write_all(int fd, const std::string& bytes)
 
 }  // namespace
 
-std::string helper_path()
-{
-    return CONSOLE_KEY_HELPER;
-}
+std::string helper_path() { return CONSOLE_KEY_HELPER; }
 
-ChildResult run_on_pipes(const std::vector<std::string>& args, const std::string& input, bool keep_input_open)
-{
+ChildResult run_on_pipes(const std::vector<std::string>& args, const std::string& input, bool keep_input_open) {
     int in[2], out[2], err[2];
     if (::pipe(in) != 0 || ::pipe(out) != 0 || ::pipe(err) != 0) {
         ADD_FAILURE() << "pipe failed";
@@ -123,8 +117,7 @@ ChildResult run_on_pipes(const std::vector<std::string>& args, const std::string
     return result;
 }
 
-TerminalChild::TerminalChild(const std::vector<std::string>& args, const std::string& program)
-{
+TerminalChild::TerminalChild(const std::vector<std::string>& args, const std::string& program) {
     if (::openpty(&master_, &slave_, nullptr, nullptr, nullptr) != 0) {
         ADD_FAILURE() << "openpty failed";
         return;
@@ -142,8 +135,7 @@ TerminalChild::TerminalChild(const std::vector<std::string>& args, const std::st
     }
 }
 
-TerminalChild::~TerminalChild()
-{
+TerminalChild::~TerminalChild() {
     if (pid_ > 0) {
         ::kill(pid_, SIGKILL);
         ::waitpid(pid_, nullptr, 0);
@@ -156,13 +148,9 @@ TerminalChild::~TerminalChild()
     }
 }
 
-void TerminalChild::type(const std::string& bytes)
-{
-    write_all(master_, bytes);
-}
+void TerminalChild::type(const std::string& bytes) { write_all(master_, bytes); }
 
-std::string TerminalChild::read_until(const std::string& text)
-{
+std::string TerminalChild::read_until(const std::string& text) {
     for (;;) {
         const std::size_t at = unread_.find(text);
         if (at != std::string::npos) {
@@ -185,15 +173,13 @@ std::string TerminalChild::read_until(const std::string& text)
     }
 }
 
-termios TerminalChild::mode() const
-{
+termios TerminalChild::mode() const {
     termios t{};
     ::tcgetattr(slave_, &t);
     return t;
 }
 
-void TerminalChild::wait_for_mode(bool line_mode)
-{
+void TerminalChild::wait_for_mode(bool line_mode) {
     for (int waited_ms = 0; waited_ms < hang_guard_ms; ++waited_ms) {
         const termios t = mode();
         const bool line = (t.c_lflag & ICANON) != 0 && (t.c_lflag & ECHO) != 0;
@@ -206,23 +192,13 @@ void TerminalChild::wait_for_mode(bool line_mode)
     ADD_FAILURE() << "the terminal never went " << (line_mode ? "back to line mode" : "raw");
 }
 
-void TerminalChild::wait_for_line_mode()
-{
-    wait_for_mode(true);
-}
+void TerminalChild::wait_for_line_mode() { wait_for_mode(true); }
 
-void TerminalChild::wait_for_raw_mode()
-{
-    wait_for_mode(false);
-}
+void TerminalChild::wait_for_raw_mode() { wait_for_mode(false); }
 
-void TerminalChild::send_signal(int sig)
-{
-    ::kill(pid_, sig);
-}
+void TerminalChild::send_signal(int sig) { ::kill(pid_, sig); }
 
-int TerminalChild::wait()
-{
+int TerminalChild::wait() {
     int status = -1;
     ::waitpid(pid_, &status, 0);
     pid_ = -1;

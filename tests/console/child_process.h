@@ -1,9 +1,9 @@
 // Runs the console helper program (or another) on pipes or on a pseudo-terminal, for the console tests.
 #pragma once
 
-#include <string>
 #include <sys/types.h>
 #include <termios.h>
+#include <string>
 #include <vector>
 
 namespace console_test {
@@ -19,8 +19,7 @@ struct ChildResult {
 
 // Runs the helper with `args`, `input` on its standard input (closed after it
 // unless `keep_input_open`), and collects both output streams.
-ChildResult run_on_pipes(const std::vector<std::string>& args, const std::string& input,
-                         bool keep_input_open = false);
+ChildResult run_on_pipes(const std::vector<std::string>& args, const std::string& input, bool keep_input_open = false);
 
 // The helper running on a pseudo-terminal that the test types into.
 class TerminalChild {

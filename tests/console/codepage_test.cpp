@@ -7,8 +7,7 @@
 
 namespace {
 
-TEST(CodePage, EveryByteRoundTrips)
-{
+TEST(CodePage, EveryByteRoundTrips) {
     std::set<char32_t> seen;
     for (int b = 0; b < 256; ++b) {
         SCOPED_TRACE(b);
@@ -18,10 +17,9 @@ TEST(CodePage, EveryByteRoundTrips)
     }
 }
 
-TEST(CodePage, KnownCharacters)
-{
+TEST(CodePage, KnownCharacters) {
     const std::pair<unsigned char, char32_t> known[] = {
-        {'A', U'A'},    {0x0A, 0x0A},   {0x7F, 0x7F},   {0x80, U'\u00C7'}, {0x8A, U'\u00E8'},
+        {'A', U'A'},       {0x0A, 0x0A},      {0x7F, 0x7F},      {0x80, U'\u00C7'}, {0x8A, U'\u00E8'},
         {0x97, U'\u00F9'}, {0x85, U'\u00E0'}, {0x95, U'\u00F2'}, {0xB3, U'\u2502'}, {0xBB, U'\u2557'},
         {0xC4, U'\u2500'}, {0xC9, U'\u2554'}, {0xCD, U'\u2550'}, {0xDB, U'\u2588'}, {0xE1, U'\u00DF'},
         {0xF8, U'\u00B0'}, {0xFF, U'\u00A0'},
@@ -32,16 +30,14 @@ TEST(CodePage, KnownCharacters)
     }
 }
 
-TEST(CodePage, CodePointsOutsideTheTableHaveNoByte)
-{
+TEST(CodePage, CodePointsOutsideTheTableHaveNoByte) {
     for (char32_t cp : {U'\u20AC', U'\u00E3', U'\u4E2D', U'\U0001F600'}) {
         SCOPED_TRACE(static_cast<long>(cp));
         EXPECT_EQ(platform::unicode_to_cp437(cp), -1);
     }
 }
 
-TEST(Utf8, EncodesAndDecodesEveryLength)
-{
+TEST(Utf8, EncodesAndDecodesEveryLength) {
     for (char32_t cp : {U'\x41', U'\u00E8', U'\u07FF', U'\u0800', U'\u2554', U'\uFFFD', U'\U00010000', U'\U0010FFFF'}) {
         SCOPED_TRACE(static_cast<long>(cp));
         std::string bytes;
@@ -53,8 +49,7 @@ TEST(Utf8, EncodesAndDecodesEveryLength)
     }
 }
 
-TEST(Utf8, RejectsMalformedSequences)
-{
+TEST(Utf8, RejectsMalformedSequences) {
     const std::string bad[] = {
         "\xC0\x80",          // overlong (lead never valid)
         "\xE0\x80\x80",      // overlong three bytes

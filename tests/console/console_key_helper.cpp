@@ -25,14 +25,12 @@
 
 namespace {
 
-void report_key()
-{
+void report_key() {
     const int key = platform::console_getch();
     std::cout << "key " << key << std::endl;
 }
 
-void read_keys(long count)
-{
+void read_keys(long count) {
     for (long i = 0; count < 0 || i < count; ++i) {
         report_key();
     }
@@ -42,8 +40,7 @@ volatile std::sig_atomic_t go_on = 0;
 
 // The shell's part of a job: the child in a process group of its own in the
 // front of the terminal, so that Ctrl+Z stops it; resumed on SIGUSR1.
-int run_as_job(char** inner_argv)
-{
+int run_as_job(char** inner_argv) {
     std::signal(SIGTTOU, SIG_IGN);
     std::signal(SIGUSR1, [](int) { go_on = 1; });
     const pid_t job = ::fork();
@@ -75,8 +72,7 @@ int run_as_job(char** inner_argv)
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     if (argc > 2 && std::string(argv[1]) == "job") {
         argv[1] = argv[0];
         return run_as_job(argv + 1);

@@ -4,27 +4,20 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <csignal>
 #include <cstring>
 #include <string>
-#include <sys/wait.h>
 
 namespace {
 
 using console_test::TerminalChild;
 
-bool is_raw(const termios& t)
-{
-    return (t.c_lflag & (ICANON | ECHO)) == 0;
-}
+bool is_raw(const termios& t) { return (t.c_lflag & (ICANON | ECHO)) == 0; }
 
-bool is_line_mode(const termios& t)
-{
-    return (t.c_lflag & ICANON) != 0 && (t.c_lflag & ECHO) != 0;
-}
+bool is_line_mode(const termios& t) { return (t.c_lflag & ICANON) != 0 && (t.c_lflag & ECHO) != 0; }
 
-TEST(ConsoleTerminal, RawWithoutEchoWhileReadingAndRestoredAtExit)
-{
+TEST(ConsoleTerminal, RawWithoutEchoWhileReadingAndRestoredAtExit) {
     TerminalChild child({"keys", "2"});
     child.read_until("ready\r\n");
     EXPECT_TRUE(is_raw(child.mode())) << "key check leaves the terminal in line mode";
@@ -39,8 +32,7 @@ TEST(ConsoleTerminal, RawWithoutEchoWhileReadingAndRestoredAtExit)
     EXPECT_TRUE(is_line_mode(child.mode())) << "terminal left raw after exit";
 }
 
-TEST(ConsoleTerminal, OutputOnATerminalIsSeenAsOne)
-{
+TEST(ConsoleTerminal, OutputOnATerminalIsSeenAsOne) {
     TerminalChild child({"terminal"});
     EXPECT_EQ(child.read_until("exit handler ran\r\n"), "terminal 1\r\nexit handler ran\r\n");
     child.wait();
@@ -48,8 +40,7 @@ TEST(ConsoleTerminal, OutputOnATerminalIsSeenAsOne)
 
 class ConsoleTerminalSignal : public testing::TestWithParam<int> {};
 
-TEST_P(ConsoleTerminalSignal, RestoresTheModeThenDiesOfTheSignal)
-{
+TEST_P(ConsoleTerminalSignal, RestoresTheModeThenDiesOfTheSignal) {
     TerminalChild child({"keys"});
     child.read_until("ready\r\n");
     ASSERT_TRUE(is_raw(child.mode()));
@@ -66,8 +57,7 @@ INSTANTIATE_TEST_SUITE_P(FatalSignals, ConsoleTerminalSignal, testing::Values(SI
                          });
 
 // Ctrl+Z while keys are read: line mode while stopped, raw again after fg.
-TEST(ConsoleTerminal, StopPutsTheFirstModeBackAndContinueTheRawMode)
-{
+TEST(ConsoleTerminal, StopPutsTheFirstModeBackAndContinueTheRawMode) {
     TerminalChild child({"job", "keys", "1"});
     child.read_until("ready\r\n");
     ASSERT_TRUE(is_raw(child.mode()));
@@ -89,8 +79,7 @@ struct KeyCase {
     std::string expected;  // the helper's lines
 };
 
-std::string keys(std::initializer_list<int> codes)
-{
+std::string keys(std::initializer_list<int> codes) {
     std::string lines;
     for (int code : codes) {
         lines += "key " + std::to_string(code) + "\r\n";
@@ -98,8 +87,7 @@ std::string keys(std::initializer_list<int> codes)
     return lines;
 }
 
-TEST(ConsoleTerminal, TranslatesWhatTheKeysSend)
-{
+TEST(ConsoleTerminal, TranslatesWhatTheKeysSend) {
     const KeyCase cases[] = {
         {"up", "\x1b[A", keys({0, 72})},
         {"down", "\x1b[B", keys({0, 80})},
@@ -133,7 +121,10 @@ TEST(ConsoleTerminal, TranslatesWhatTheKeysSend)
         {"e grave", "\xc3\xa8", keys({0x8A})},
         {"u grave", "\xc3\xb9", keys({0x97})},
         {"box corner", "\xe2\x95\x94", keys({0xC9})},
-        {"no code page byte: nothing", "\xe2\x82\xac" "x", keys({'x'})},
+        {"no code page byte: nothing",
+         "\xe2\x82\xac"
+         "x",
+         keys({'x'})},
         {"malformed UTF-8: nothing", "\xc3(", keys({'('})},
         {"unknown sequence: nothing", "\x1b[99~y", keys({'y'})},
         {"escape then a letter", "\x1bx", keys({27, 'x'})},
@@ -148,16 +139,16 @@ TEST(ConsoleTerminal, TranslatesWhatTheKeysSend)
     }
 }
 
-TEST(ConsoleTerminal, LineReadsKeepTheTerminalsEcho)
-{
+TEST(ConsoleTerminal, LineReadsKeepTheTerminalsEcho) {
     // std::cin >> n reads a line with the terminal's own editing and echo.
     TerminalChild child({"mixed"});
-    child.type("4\x7f" "42\r");
+    child.type(
+        "4\x7f"
+        "42\r");
     EXPECT_EQ(child.read_until("n 42\r\n"), "4\b \b42\r\nn 42\r\n");
 }
 
-TEST(ConsoleTerminal, ALineReadAfterAKeyReadGetsTheLineModeBack)
-{
+TEST(ConsoleTerminal, ALineReadAfterAKeyReadGetsTheLineModeBack) {
     TerminalChild child({"key_number"});
     child.read_until("ready\r\n");
     child.type("x");
@@ -170,8 +161,7 @@ TEST(ConsoleTerminal, ALineReadAfterAKeyReadGetsTheLineModeBack)
 
 // Ctrl+D at a raw read ends the input as it does at the start of a line
 // read; the input then stays ended, so no later read waits.
-TEST(ConsoleTerminal, CtrlDAtARawReadIsTheEndOfInput)
-{
+TEST(ConsoleTerminal, CtrlDAtARawReadIsTheEndOfInput) {
     struct EndCase {
         const char* name;
         std::vector<std::string> args;
@@ -182,7 +172,9 @@ TEST(ConsoleTerminal, CtrlDAtARawReadIsTheEndOfInput)
     const EndCase cases[] = {
         {"key read", {"keys"}, "a\x04", "kbhit 0\r\nready\r\nkey 97\r\n" + end_of_run},
         {"headless window read", {"read"}, "a\x04", "byte 97\r\nend\r\nexit handler ran\r\n"},
-        {"pause, then a key read", {"pause"}, "\x04",
+        {"pause, then a key read",
+         {"pause"},
+         "\x04",
          "Premere un tasto per continuare . . . \r\nafter\r\n" + end_of_run},
     };
     for (const EndCase& c : cases) {

@@ -4,24 +4,24 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <istream>
 #include <string>
 #include <vector>
-#include <unistd.h>
 
 namespace {
 
 class InputBufferTest : public testing::Test {
 protected:
     void SetUp() override { ASSERT_EQ(::pipe(fds_), 0); }
-    void TearDown() override
-    {
+    void TearDown() override {
         ::close(fds_[0]);
         close_writer();
     }
-    void send(const std::string& bytes) { ASSERT_EQ(::write(fds_[1], bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size())); }
-    void close_writer()
-    {
+    void send(const std::string& bytes) {
+        ASSERT_EQ(::write(fds_[1], bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+    }
+    void close_writer() {
         if (fds_[1] >= 0) {
             ::close(fds_[1]);
             fds_[1] = -1;
@@ -31,8 +31,7 @@ protected:
     int fds_[2] = {-1, -1};
 };
 
-TEST_F(InputBufferTest, ReadyForBufferedBytesAndAtTheEndButNotOnAnEmptyOpenPipe)
-{
+TEST_F(InputBufferTest, ReadyForBufferedBytesAndAtTheEndButNotOnAnEmptyOpenPipe) {
     platform::FdInputBuffer buffer(fds_[0], nullptr);
     EXPECT_FALSE(buffer.ready(0));
     send("ab");
@@ -47,8 +46,7 @@ TEST_F(InputBufferTest, ReadyForBufferedBytesAndAtTheEndButNotOnAnEmptyOpenPipe)
     EXPECT_EQ(buffer.sbumpc(), std::char_traits<char>::eof());
 }
 
-TEST_F(InputBufferTest, TheLastByteCanBePutBackAfterARefill)
-{
+TEST_F(InputBufferTest, TheLastByteCanBePutBackAfterARefill) {
     platform::FdInputBuffer buffer(fds_[0], nullptr);
     std::istream in(&buffer);
     send("ab");
@@ -61,8 +59,7 @@ TEST_F(InputBufferTest, TheLastByteCanBePutBackAfterARefill)
     EXPECT_EQ(in.get(), 'c');
 }
 
-TEST_F(InputBufferTest, RunsTheHookBeforeEveryRead)
-{
+TEST_F(InputBufferTest, RunsTheHookBeforeEveryRead) {
     static int reads = 0;
     reads = 0;
     platform::FdInputBuffer buffer(fds_[0], [] { ++reads; });
@@ -77,8 +74,7 @@ TEST_F(InputBufferTest, RunsTheHookBeforeEveryRead)
 }  // namespace
 
 // Everything the buffer hands out until the end of input.
-std::string drain(platform::FdInputBuffer& buffer)
-{
+std::string drain(platform::FdInputBuffer& buffer) {
     std::string got;
     for (auto c = buffer.sbumpc(); c != std::char_traits<char>::eof(); c = buffer.sbumpc()) {
         got += std::char_traits<char>::to_char_type(c);
@@ -88,8 +84,7 @@ std::string drain(platform::FdInputBuffer& buffer)
 
 // From a pipe, CR LF is one line end, however the writes split it; a CR
 // alone stays.
-TEST_F(InputBufferTest, CrLfFromAPipeComesOutAsLf)
-{
+TEST_F(InputBufferTest, CrLfFromAPipeComesOutAsLf) {
     struct Case {
         const char* name;
         std::vector<std::string> writes;
@@ -125,8 +120,7 @@ TEST_F(InputBufferTest, CrLfFromAPipeComesOutAsLf)
 }
 
 // One end of input is the end: nothing after it is read, and nothing blocks.
-TEST_F(InputBufferTest, TheEndOfInputStays)
-{
+TEST_F(InputBufferTest, TheEndOfInputStays) {
     platform::FdInputBuffer buffer(fds_[0], nullptr);
     send("a");
     EXPECT_EQ(buffer.sbumpc(), 'a');

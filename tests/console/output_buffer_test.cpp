@@ -6,31 +6,28 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
 #include <iterator>
 #include <ostream>
-#include <poll.h>
 #include <thread>
-#include <unistd.h>
 
 namespace {
 
 class OutputBufferTest : public testing::Test {
 protected:
     void SetUp() override { ASSERT_EQ(::pipe(fds_), 0); }
-    void TearDown() override
-    {
+    void TearDown() override {
         ::close(fds_[0]);
         ::close(fds_[1]);
     }
 
-    bool pipe_has_data()
-    {
+    bool pipe_has_data() {
         pollfd p{fds_[0], POLLIN, 0};
         return ::poll(&p, 1, 0) > 0;
     }
 
-    std::string read_everything_until(std::size_t size)
-    {
+    std::string read_everything_until(std::size_t size) {
         std::string got;
         char buf[65536];
         while (got.size() < size) {
@@ -46,8 +43,7 @@ protected:
     int fds_[2] = {-1, -1};
 };
 
-TEST_F(OutputBufferTest, HoldsLinesUntilFlushed)
-{
+TEST_F(OutputBufferTest, HoldsLinesUntilFlushed) {
     platform::Utf8OutputBuffer buffer(fds_[1]);
     std::ostream out(&buffer);
     for (int i = 0; i < 100; ++i) {
@@ -58,8 +54,7 @@ TEST_F(OutputBufferTest, HoldsLinesUntilFlushed)
     EXPECT_TRUE(pipe_has_data());
 }
 
-TEST_F(OutputBufferTest, ConvertsOneMegabyteInOrder)
-{
+TEST_F(OutputBufferTest, ConvertsOneMegabyteInOrder) {
     // Every byte value, over and over, so that multi-byte forms straddle the
     // buffer's boundaries.
     std::string text;
@@ -86,8 +81,7 @@ TEST_F(OutputBufferTest, ConvertsOneMegabyteInOrder)
     EXPECT_TRUE(got == expected) << "converted text differs";
 }
 
-TEST_F(OutputBufferTest, ConvertsLongMixedRunsAcrossBoundaries)
-{
+TEST_F(OutputBufferTest, ConvertsLongMixedRunsAcrossBoundaries) {
     // Runs of plain bytes, short and longer than the buffer, between runs of
     // bytes of 128 and above, so that both kinds end and start on a boundary.
     const std::size_t plain_runs[] = {1, 16383, 2, 16384, 0, 16385, 40000, 7, 5000, 100000, 3};
@@ -120,8 +114,7 @@ TEST_F(OutputBufferTest, ConvertsLongMixedRunsAcrossBoundaries)
     EXPECT_TRUE(got == expected) << "converted text differs";
 }
 
-TEST_F(OutputBufferTest, AFailedWriteMarksTheStreamBad)
-{
+TEST_F(OutputBufferTest, AFailedWriteMarksTheStreamBad) {
     ::close(fds_[0]);
     fds_[0] = ::open("/dev/null", O_RDONLY);
     ::close(fds_[1]);

@@ -58,7 +58,8 @@ int main(int argc, char** argv) {
                                          : "no display, or its screen could not be read\n");
         return window != 0 ? 1 : 3;
     }
-    if (!save.empty() && !display_test::save_png(screen, save)) std::fprintf(stderr, "could not write %s\n", save.c_str());
+    if (!save.empty() && !display_test::save_png(screen, save))
+        std::fprintf(stderr, "could not write %s\n", save.c_str());
     for (const std::string& line : lines) {
         const std::optional<platform::Point> at = display_test::find_text(screen, line, ink);
         if (!at) {

@@ -63,8 +63,7 @@ bool matches(const platform::Bitmap& screen, const InkMask& mask, int left, int 
 
 }  // namespace
 
-std::optional<platform::Point> find_text(const platform::Bitmap& screen, const std::string& text,
-                                         platform::Color ink) {
+std::optional<platform::Point> find_text(const platform::Bitmap& screen, const std::string& text, platform::Color ink) {
     const InkMask mask = mask_of(text, ink);
     if (mask.width == 0) return std::nullopt;
     for (int top = 0; top + mask.height <= screen.height(); ++top) {

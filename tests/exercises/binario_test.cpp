@@ -16,7 +16,10 @@ TEST(BinaryConversion, EachDigitIsAnOutputOfItsOwn) {
     finestra.TempoPasso(0);
     // A written character and the direction restored after each output: two
     // steps of 40 ms a digit. Typed numbers of one figure each echo alike.
-    const struct { int n; int cifre; } casi[] = {{1, 1}, {3, 2}, {7, 3}, {8, 4}};
+    const struct {
+        int n;
+        int cifre;
+    } casi[] = {{1, 1}, {3, 2}, {7, 3}, {8, 4}};
     std::uint64_t con_una = 0;
     for (const auto& c : casi) {
         SCOPED_TRACE(c.n);

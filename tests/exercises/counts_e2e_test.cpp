@@ -217,10 +217,15 @@ TEST(CountsEndToEnd, ArithmeticItemsWriteTheirResult) {
         {"2\n7\n-2147483648\n-1\n", "", "", {riga(3, {divisione, "2.14748e+09"})}, false},
         {"2\n7\n5\n0\n", "", "", {riga(3, {divisione, zero_divisore})}, false},
 
-        {"2\n8\n3\n-4\n", "", "",
-         {riga(4, {"La coordinata del centro di x e': ", "-1.5"}), riga(5, {"La coordinata del centro di y e': ", "2"})},
+        {"2\n8\n3\n-4\n",
+         "",
+         "",
+         {riga(4, {"La coordinata del centro di x e': ", "-1.5"}),
+          riga(5, {"La coordinata del centro di y e': ", "2"})},
          false},
-        {"2\n8\n-2147483648\n0\n", "", "",
+        {"2\n8\n-2147483648\n0\n",
+         "",
+         "",
          {riga(4, {"La coordinata del centro di x e': ", "1.07374e+09"}),
           riga(5, {"La coordinata del centro di y e': ", "0"})},
          false},
@@ -230,16 +235,30 @@ TEST(CountsEndToEnd, ArithmeticItemsWriteTheirResult) {
 TEST(CountsEndToEnd, CombinatoricsItemsWriteTheirCount) {
     const std::string ripetizioni = "Le permutazioni con ripetizioni di 4 elementi sono uguali a ";
     verifica_tutti({
-        {"5\n1\n5\n2\n", "Arrivederla", "",
-         {riga(3, {"Il numero delle disposizioni semplici di 5elementi di classe 2 e': 20"})}, false},
-        {"5\n1\n-2147483648\n2\n", "Arrivederla", "",
-         {riga(3, {"Il numero delle disposizioni semplici di -2147483648elementi di classe 2 e': -2147483648"})}, false},
+        {"5\n1\n5\n2\n",
+         "Arrivederla",
+         "",
+         {riga(3, {"Il numero delle disposizioni semplici di 5elementi di classe 2 e': 20"})},
+         false},
+        {"5\n1\n-2147483648\n2\n",
+         "Arrivederla",
+         "",
+         {riga(3, {"Il numero delle disposizioni semplici di -2147483648elementi di classe 2 e': -2147483648"})},
+         false},
 
-        {"5\n2\n2\n10\n", "", "", {riga(3, {"Il numero delle disposizioni con ripetizioni di 2 elementi di classe 10 e' :1024"})},
+        {"5\n2\n2\n10\n",
+         "",
+         "",
+         {riga(3, {"Il numero delle disposizioni con ripetizioni di 2 elementi di classe 10 e' :1024"})},
          false},
-        {"5\n2\n2\n0\n", "", "", {riga(3, {"Il numero delle disposizioni con ripetizioni di 2 elementi di classe 0 e' :1"})},
+        {"5\n2\n2\n0\n",
+         "",
+         "",
+         {riga(3, {"Il numero delle disposizioni con ripetizioni di 2 elementi di classe 0 e' :1"})},
          false},
-        {"5\n2\n3\n2147483647\n", "", "",
+        {"5\n2\n3\n2147483647\n",
+         "",
+         "",
          {riga(3, {"Il numero delle disposizioni con ripetizioni di 3 elementi di classe 2147483647 e' :-1431655765"})},
          false},
 
@@ -259,7 +278,9 @@ TEST(CountsEndToEnd, CombinatoricsItemsWriteTheirCount) {
 
         // The counts come from the console, several on a line or one a line;
         // the window shows only the prompts.
-        {"5\n6\n4\n2 2 0", "", ripetizioni + "6",
+        {"5\n6\n4\n2 2 0",
+         "",
+         ripetizioni + "6",
          {riga(2, {"Inserisci il numero di ripetizioni di ogni elemento \nin sequenza e quando hai finito digita 0"}),
           riga(3, {})},
          true},
@@ -270,8 +291,11 @@ TEST(CountsEndToEnd, CombinatoricsItemsWriteTheirCount) {
 
         {"5\n7\n1\n", "", "", {{-320, 190, {"Il numero di permutazioni circolari con 1 elementi \x8a 1"}}}, true},
         {"5\n7\n5\n", "", "", {{-320, 190, {"Il numero di permutazioni circolari con 5 elementi \x8a 24"}}}, true},
-        {"5\n7\n-2147483648\n", "", "",
-         {{-320, 190, {"Il numero di permutazioni circolari con -2147483648 elementi \x8a 0"}}}, true},
+        {"5\n7\n-2147483648\n",
+         "",
+         "",
+         {{-320, 190, {"Il numero di permutazioni circolari con -2147483648 elementi \x8a 0"}}},
+         true},
     });
 }
 

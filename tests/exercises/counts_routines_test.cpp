@@ -19,8 +19,8 @@ using namespace a_passi;
 namespace {
 
 // Inputs around zero, around the wrap of a 32-bit factorial, and at both ends.
-const int notevoli[] = {INT_MIN, INT_MIN + 1, INT_MIN + 5, -40, -34, -33, -7, -2, -1, 0, 1, 2, 3, 7,
-                        12,      13,          33,          34,  35,  40,  65535, 65536, INT_MAX - 5, INT_MAX};
+const int notevoli[] = {INT_MIN, INT_MIN + 1, INT_MIN + 5, -40, -34, -33, -7, -2, -1,    0,     1,           2,
+                        3,       7,           12,          13,  33,  34,  35, 40, 65535, 65536, INT_MAX - 5, INT_MAX};
 
 }  // namespace
 
@@ -33,7 +33,10 @@ TEST(ArithmeticRoutines, WrappingHelpers) {
 }
 
 TEST(ArithmeticRoutines, BinaryDigitsLeastSignificantFirst) {
-    const struct { int n; const char* cifre; } casi[] = {
+    const struct {
+        int n;
+        const char* cifre;
+    } casi[] = {
         {0, "0"},
         {1, "1"},
         {2, "01"},
@@ -50,8 +53,10 @@ TEST(ArithmeticRoutines, RangeSumMatchesTheLoop) {
     for (int a = -40; a <= 40; ++a)
         for (int b = -40; b <= 40; ++b) ASSERT_EQ(SommaIntervallo(a, b), somma_a_passi(a, b)) << a << ".." << b;
     // Short ranges at the ends of int, where the terms wrap the sum.
-    const struct { int a, b; } vicini[] = {
-        {INT_MAX - 40, INT_MAX}, {INT_MAX, INT_MAX}, {INT_MIN, INT_MIN + 40}, {INT_MIN, INT_MIN},
+    const struct {
+        int a, b;
+    } vicini[] = {
+        {INT_MAX - 40, INT_MAX},    {INT_MAX, INT_MAX},         {INT_MIN, INT_MIN + 40}, {INT_MIN, INT_MIN},
         {INT_MAX - 3, INT_MAX - 1}, {INT_MIN + 1, INT_MIN + 2}, {INT_MAX, INT_MIN},
     };
     for (const auto& v : vicini) EXPECT_EQ(SommaIntervallo(v.a, v.b), somma_a_passi(v.a, v.b)) << v.a << ".." << v.b;
@@ -123,18 +128,17 @@ TEST(CombinatoricsRoutines, KnownValuesOfTheLargestInputs) {
 }
 
 TEST(CombinatoricsRoutines, RepetitionCountsEndAtZeroAFailedReadOrTheEnd) {
-    const struct { const char* console; int prodotto; const char* resto; } casi[] = {
-        {"2 2 0", 4, ""},
-        {"2\n2\n0\n", 4, "\n"},
+    const struct {
+        const char* console;
+        int prodotto;
+        const char* resto;
+    } casi[] = {
+        {"2 2 0", 4, ""},    {"2\n2\n0\n", 4, "\n"},
         {"3 0 4", 6, " 4"},  // the counts after the 0 stay for later reads
-        {"0", 1, ""},
-        {"", 1, ""},
-        {"2", 2, ""},
-        {"2 x 3", 2, "x 3"},
-        {"-3 +4 0", 24, ""},
-        {"3 99999999999 5", 6, " 5"},  // out of range: a failed read
-        {"34 0", 0, ""},
-        {"18 18 0", 0, ""},  // 2^16 divides 18!, so its square wraps to 0
+        {"0", 1, ""},        {"", 1, ""},
+        {"2", 2, ""},        {"2 x 3", 2, "x 3"},
+        {"-3 +4 0", 24, ""}, {"3 99999999999 5", 6, " 5"},  // out of range: a failed read
+        {"34 0", 0, ""},     {"18 18 0", 0, ""},            // 2^16 divides 18!, so its square wraps to 0
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.console);

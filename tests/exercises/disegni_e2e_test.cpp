@@ -54,20 +54,20 @@ const char* const report = "ERRORI E WARNING";
 const char* const troppi_hide = "Troppi messaggi \"Hide\" (\"Nascondi\") per la Tartaruga.";
 
 struct Disegno {
-    int voce;                        // item of sub-menu 3
-    const char* tasti;               // typed after the item
-    std::vector<std::string> box;    // the WaitESC texts in order
-    std::uint32_t fondo;             // page background at the boxes
+    int voce;                      // item of sub-menu 3
+    const char* tasti;             // typed after the item
+    std::vector<std::string> box;  // the WaitESC texts in order
+    std::uint32_t fondo;           // page background at the boxes
 };
 
 const std::vector<Disegno>& disegni() {
     static const std::vector<Disegno> tutti = {
-        {1, "5\n", {"CIAO"}, azzurro},  {2, "", {"CIAO"}, azzurro},  {3, "", {"CIAO"}, azzurro},
-        {4, "", {"CIAO"}, azzurro},     {5, "", {"CIAO"}, azzurro},  {6, "", {""}, azzurro},
-        {7, "", {""}, azzurro},         {8, "", {"CIAO"}, azzurro},  {9, "", {"CIAO"}, azzurro},
-        {10, "", {"CIAO"}, azzurro},    {11, "", {"RIORDINA", ""}, nero},
-        {12, "", {"CIAO"}, azzurro},    {13, "", {"CIAO"}, azzurro}, {14, "", {"CIAO"}, azzurro},
-        {15, "", {""}, azzurro},        {16, "", {"CIAO"}, azzurro}, {17, "", {""}, azzurro},
+        {1, "5\n", {"CIAO"}, azzurro}, {2, "", {"CIAO"}, azzurro},       {3, "", {"CIAO"}, azzurro},
+        {4, "", {"CIAO"}, azzurro},    {5, "", {"CIAO"}, azzurro},       {6, "", {""}, azzurro},
+        {7, "", {""}, azzurro},        {8, "", {"CIAO"}, azzurro},       {9, "", {"CIAO"}, azzurro},
+        {10, "", {"CIAO"}, azzurro},   {11, "", {"RIORDINA", ""}, nero}, {12, "", {"CIAO"}, azzurro},
+        {13, "", {"CIAO"}, azzurro},   {14, "", {"CIAO"}, azzurro},      {15, "", {""}, azzurro},
+        {16, "", {"CIAO"}, azzurro},   {17, "", {""}, azzurro},
     };
     return tutti;
 }

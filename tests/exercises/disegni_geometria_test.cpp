@@ -72,10 +72,10 @@ struct Disegno {
     const char* nome;
     void (*esegui)();
     std::function<void(Matita&)> ricetta;
-    bool largo = false;           // the wide pen: strokes 3 pixels wide
-    bool fine_x_nota = true;      // false: the turtle ends after a text
+    bool largo = false;                // the wide pen: strokes 3 pixels wide
+    bool fine_x_nota = true;           // false: the turtle ends after a text
     std::vector<Riquadro> testi = {};  // where text is written
-    bool nascosta = false;        // the figure hidden at the box
+    bool nascosta = false;             // the figure hidden at the box
 };
 
 double distanza(Punto q, const Tratto& t) {
@@ -222,7 +222,8 @@ const std::vector<Disegno>& disegni() {
                  m.D(120);
              }
          }},
-        {"main20", main20,
+        {"main20",
+         main20,
          [](Matita& m) {
              m.Parti(-250, 100);
              for (int lato = 10; lato <= 240; lato += 10) {
@@ -230,7 +231,10 @@ const std::vector<Disegno>& disegni() {
                  m.D(3);
              }
          },
-         true, true, {}, true},
+         true,
+         true,
+         {},
+         true},
         {"main21", main21,
          [](Matita& m) {
              m.Parti(-100, -80);
@@ -283,7 +287,8 @@ const std::vector<Disegno>& disegni() {
                  lato = static_cast<float>(lato * 0.9);
              }
          }},
-        {"main45", main45,
+        {"main45",
+         main45,
          [](Matita& m) {
              m.Parti(-50, -50);
              quadrato(m, 100);
@@ -296,7 +301,9 @@ const std::vector<Disegno>& disegni() {
              quadrato(m, 100);
              m.Parti(-200, 200);
          },
-         false, false, {{-205, 175, 20, 225}}},
+         false,
+         false,
+         {{-205, 175, 20, 225}}},
         {"main52", main52,
          [](Matita& m) {
              double lato = 100;

@@ -122,7 +122,9 @@ TEST(DrawingRoutines, SquaresAndStarsCloseOnTheirStart) {
         void (*disegna)(Tartaruga&, int);
         int lato;
     } casi[] = {
-        {"quadrato", quadrato, 10}, {"quadrato", quadrato, 100}, {"stella5", stella5, 100},
+        {"quadrato", quadrato, 10},
+        {"quadrato", quadrato, 100},
+        {"stella5", stella5, 100},
         {"Quadrato", Quadrato, 60},
     };
     for (const auto& c : casi) {

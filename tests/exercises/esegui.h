@@ -50,8 +50,7 @@ inline std::vector<std::string> testi_box(const std::string& err) {
 class Cartella {
 public:
     explicit Cartella(const std::string& nome)
-        : percorso_(std::filesystem::temp_directory_path() /
-                    ("exercises-" + nome + "-" + std::to_string(getpid()))) {
+        : percorso_(std::filesystem::temp_directory_path() / ("exercises-" + nome + "-" + std::to_string(getpid()))) {
         std::filesystem::remove_all(percorso_);
     }
     ~Cartella() { std::filesystem::remove_all(percorso_); }

@@ -21,9 +21,9 @@ using esercizi_e2e::esegui;
 using test_support::RunResult;
 
 struct Voce {
-    const char* tasti;        // what the user types
-    std::size_t boxes;        // empty WaitESC boxes expected
-    const char* console_re;   // what standard output must match
+    const char* tasti;       // what the user types
+    std::size_t boxes;       // empty WaitESC boxes expected
+    const char* console_re;  // what standard output must match
 };
 
 // Every item of sub-menu 1 runs to its closing box and returns to the main
@@ -58,10 +58,9 @@ TEST(ExercisesEndToEnd, EveryItemOfTheVectorMenuRunsToItsBox) {
 
 TEST(ExercisesEndToEnd, ChoicesOutsideTheMenusReturnToTheMainMenu) {
     const Voce voci[] = {
-        {"6\n", 0, ""},   {"99\n", 0, ""},  {"-1\n", 0, ""}, {"abc\n", 0, ""},
-        {"1\n16\n", 0, ""}, {"1\n-3\n", 0, ""}, {"2\n0\n", 0, ""}, {"3\n18\n", 0, ""},
-        {"4\n5\n", 0, ""},  {"5\n8\n", 0, ""},  {"2\n9\n", 0, ""},  {"5\n0\n", 0, ""},
-        {"2\n-1\n", 0, ""}, {"5\n-1\n", 0, ""},
+        {"6\n", 0, ""},     {"99\n", 0, ""},   {"-1\n", 0, ""},    {"abc\n", 0, ""},   {"1\n16\n", 0, ""},
+        {"1\n-3\n", 0, ""}, {"2\n0\n", 0, ""}, {"3\n18\n", 0, ""}, {"4\n5\n", 0, ""},  {"5\n8\n", 0, ""},
+        {"2\n9\n", 0, ""},  {"5\n0\n", 0, ""}, {"2\n-1\n", 0, ""}, {"5\n-1\n", 0, ""},
     };
     for (const Voce& v : voci) {
         SCOPED_TRACE(v.tasti);
@@ -159,7 +158,8 @@ TEST(ExercisesEndToEnd, ConsoleResultsThatCannotBeWrittenFailTheRun) {
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(std::string(c.uscita) + " on " + c.tasti);
-        const RunResult r = test_support::run_program_after(c.uscita, EXERCISES_PROGRAM, c.tasti, {{"VELTA_HEADLESS", "1"}});
+        const RunResult r =
+            test_support::run_program_after(c.uscita, EXERCISES_PROGRAM, c.tasti, {{"VELTA_HEADLESS", "1"}});
         EXPECT_EQ(r.exit_code, c.stato) << r.err;
         EXPECT_EQ(r.err.find("ERRORI E WARNING"), std::string::npos) << r.err;
         if (c.stato == 0) {

@@ -19,7 +19,7 @@ struct CasoVettore {
     std::vector<int> dati;
     std::vector<int> ordinato;
     std::vector<int> rovesciato;
-    int pos_max;      // -1: not asked (empty vector)
+    int pos_max;  // -1: not asked (empty vector)
     int seq_lunga;
 };
 

@@ -85,9 +85,9 @@ TEST_F(Partita, DiceGuessesThatCannotWinShowTheLossAndTheSumAfterTheEcho) {
 
 struct Scia {
     const char* nome;
-    std::string tasti;             // after "4", "2"
-    std::vector<Testo> perdita;    // where the loss text may stand; exactly one must match
-    bool fermo2;                   // player 2 never moves
+    std::string tasti;           // after "4", "2"
+    std::vector<Testo> perdita;  // where the loss text may stand; exactly one must match
+    bool fermo2;                 // player 2 never moves
 };
 
 std::vector<Testo> lungo_x(const char* testo, float y, float x0, float x1, float passo) {
@@ -131,8 +131,7 @@ TEST_F(Partita, TrailGameEndsWithTheLossTextOfWhoeverRanIntoSomething) {
         // 45 degrees: the trail's own end is behind the probe, and the run
         // goes on to the edge (3 sin 45 units up a step).
         {"up and right to the right edge", destra + su + nulla(400), diagonale(perso1, 399.5f - w, 100, 130), true},
-        {"left into player 2's figure", sinistra + sinistra + su + nulla(400),
-         lungo_x(perso1, 0, -120, -150, 3), true},
+        {"left into player 2's figure", sinistra + sinistra + su + nulla(400), lungo_x(perso1, 0, -120, -150, 3), true},
         // Player 1 runs 20 steps up, turns west and passes above player 2,
         // then player 2 runs up into that trail.
         {"player 2 into player 1's trail", su + nulla(20) + sinistra + sinistra + su + nulla(115) + "8" + nulla(400),
@@ -181,8 +180,9 @@ TEST_F(Partita, RaceOfNegativeLengthPaintsNothingAndIsATie) {
     // Then sub-menu 1's item 0, whose box shows the menu turtle again.
     const RunResult r = gioca("4\n4\n-5\n1\n0\n");
     EXPECT_EQ(r.exit_code, 0) << r.err;
-    EXPECT_NE(r.err.find("WaitESC\nPremi esc per iniziare il gioco\nWaitESC\nCIAO\nWaitESC\nRitorna al menu principale\n"),
-              std::string::npos)
+    EXPECT_NE(
+        r.err.find("WaitESC\nPremi esc per iniziare il gioco\nWaitESC\nCIAO\nWaitESC\nRitorna al menu principale\n"),
+        std::string::npos)
         << r.err;
     const Image finestra = istantanea(2);
     EXPECT_EQ(quanti(finestra, Rosso), 0);
@@ -214,9 +214,9 @@ std::vector<int> colori_della_corsa(const Image& img) {
     std::vector<int> v;
     v.reserve(img.pixels.size());
     for (std::uint32_t p : img.pixels)
-        v.push_back(p == static_cast<std::uint32_t>(static_cast<int>(Rosso))    ? 1
+        v.push_back(p == static_cast<std::uint32_t>(static_cast<int>(Rosso))   ? 1
                     : p == static_cast<std::uint32_t>(static_cast<int>(Verde)) ? 2
-                                                                                : 0);
+                                                                               : 0);
     return v;
 }
 

@@ -198,8 +198,14 @@ struct Sterzata {
 
 TEST_F(Giochi, TheRaceKeysSteerOneTurtleEach) {
     const Sterzata casi[] = {
-        {"Left", {'\0', 75}, 30, 0}, {"Right", {'\0', 77}, -30, 0}, {"S", "S", 0, 30}, {"s", "s", 0, 30},
-        {"D", "D", 0, -30},          {"d", "d", 0, -30},           {"x", "x", 0, 0},  {"Up", {'\0', 72}, 0, 0},
+        {"Left", {'\0', 75}, 30, 0},
+        {"Right", {'\0', 77}, -30, 0},
+        {"S", "S", 0, 30},
+        {"s", "s", 0, 30},
+        {"D", "D", 0, -30},
+        {"d", "d", 0, -30},
+        {"x", "x", 0, 0},
+        {"Up", {'\0', 72}, 0, 0},
     };
     Tartaruga verde(800, 600), rossa(800, 600);
     verde.TempoPasso(0);
@@ -350,7 +356,8 @@ TEST_F(Giochi, AFigureOverTheTimeLabelLeavesNeitherInThePage) {
     // The top 60 rows hold the label's band with room to spare.
     int altri = 0;
     for (int y = 0; y < 60; ++y)
-        for (int x = 0; x < 800; ++x) altri += finestra.at(x, y) != static_cast<std::uint32_t>(static_cast<int>(Azzurro));
+        for (int x = 0; x < 800; ++x)
+            altri += finestra.at(x, y) != static_cast<std::uint32_t>(static_cast<int>(Azzurro));
     EXPECT_EQ(altri, 0);
 }
 

@@ -33,7 +33,8 @@ test_support::Image Leggi() {
     for (int y = 0; y < 600; ++y) {
         int riga[800];
         GR_getpixels(0, y, 800, riga);
-        for (int x = 0; x < 800; ++x) img.pixels[static_cast<std::size_t>(y) * 800 + x] = static_cast<std::uint32_t>(riga[x]);
+        for (int x = 0; x < 800; ++x)
+            img.pixels[static_cast<std::size_t>(y) * 800 + x] = static_cast<std::uint32_t>(riga[x]);
     }
     return img;
 }
@@ -92,8 +93,8 @@ int Diversi(const test_support::Image& finestra, const Riferimento& rif, std::ui
 
 test_support::Image Finestra() { return Leggi(); }
 
-::testing::AssertionResult Mostra(const test_support::Image& finestra, ColoreRGB fondo, ColoreRGB penna,
-                                  const Testo& t, bool con_figura) {
+::testing::AssertionResult Mostra(const test_support::Image& finestra, ColoreRGB fondo, ColoreRGB penna, const Testo& t,
+                                  bool con_figura) {
     return MostraInUno(finestra, fondo, penna, {t}, con_figura);
 }
 
@@ -105,8 +106,8 @@ test_support::Image Finestra() { return Leggi(); }
     std::vector<std::string> trovati;
     for (const Testo& t : candidati) {
         int attesi = 0;
-        const int diversi = Diversi(finestra, Scrivi(fondo, penna, t), static_cast<std::uint32_t>(static_cast<int>(penna)),
-                                    con_figura, attesi);
+        const int diversi = Diversi(finestra, Scrivi(fondo, penna, t),
+                                    static_cast<std::uint32_t>(static_cast<int>(penna)), con_figura, attesi);
         if (attesi > 0 && diversi == 0) trovati.push_back(Descrivi(t));
         note << "\n  " << Descrivi(t) << ": " << diversi << " of " << attesi << " text pixels differ";
     }

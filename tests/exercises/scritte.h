@@ -23,10 +23,10 @@ struct Testo {
 test_support::Image Finestra();
 
 // Whether `finestra` shows `t` as a turtle with pen `penna` writes it on a
-// page of `fondo`: the same pixels of the pen colour in its characters' cells. `con_figura`: the writer's figure stands after the last
-// character, so the square it may cover is left out.
-::testing::AssertionResult Mostra(const test_support::Image& finestra, ColoreRGB fondo, ColoreRGB penna,
-                                  const Testo& t, bool con_figura = false);
+// page of `fondo`: the same pixels of the pen colour in its characters' cells. `con_figura`: the writer's figure stands
+// after the last character, so the square it may cover is left out.
+::testing::AssertionResult Mostra(const test_support::Image& finestra, ColoreRGB fondo, ColoreRGB penna, const Testo& t,
+                                  bool con_figura = false);
 
 // Whether exactly one of the candidate places of the text matches; the
 // candidates differ in x or y only, by the step of a game.

@@ -64,7 +64,8 @@ const std::vector<Caso>& casi() {
              float somma = 0;
              for (int x : a) somma += static_cast<float>(x);
              const double media = somma / static_cast<float>(a.size());
-             return std::vector<Testo>{riga(2, lista(a)), riga(3, "La media all'interno del vettore \x8a:" + reale(media))};
+             return std::vector<Testo>{riga(2, lista(a)),
+                                       riga(3, "La media all'interno del vettore \x8a:" + reale(media))};
          }},
         {"main4", main4, 5, 0, false, false,
          [](const Valori& a, const Valori&) {
@@ -86,9 +87,8 @@ const std::vector<Caso>& casi() {
                  corrente = a[i] < a[i + 1] ? corrente + 1 : 1;
                  migliore = std::max(migliore, corrente);
              }
-             return std::vector<Testo>{
-                 riga(2, lista(a)),
-                 riga(3, "La sequenza piu'lunga di elementi consecutivi e': " + std::to_string(migliore))};
+             return std::vector<Testo>{riga(2, lista(a)), riga(3, "La sequenza piu'lunga di elementi consecutivi e': " +
+                                                                      std::to_string(migliore))};
          }},
         {"main7", main7, 10, 0, true, false,
          [](const Valori& a, const Valori& b) {

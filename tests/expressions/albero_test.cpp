@@ -122,10 +122,11 @@ TEST(AlberoBin0Test, EqualityIsStructural) {
         bool uguali;
     } casi[] = {
         {"built apart", esempio(), esempio(), true},
-        {"child on the other side", AlberoBin0('-', foglia('x'), AlberoBin0()), AlberoBin0('-', AlberoBin0(), foglia('x')),
-         false},
+        {"child on the other side", AlberoBin0('-', foglia('x'), AlberoBin0()),
+         AlberoBin0('-', AlberoBin0(), foglia('x')), false},
         {"other symbol", foglia('a'), foglia('b'), false},
-        {"operands exchanged", AlberoBin0('+', foglia('a'), foglia('b')), AlberoBin0('+', foglia('b'), foglia('a')), false},
+        {"operands exchanged", AlberoBin0('+', foglia('a'), foglia('b')), AlberoBin0('+', foglia('b'), foglia('a')),
+         false},
         {"empty and not", AlberoBin0(), foglia('a'), false},
         {"deeper on one side", esempio(), AlberoBin0('+', AlberoBin0('*', foglia('a'), esempio()), foglia('c')), false},
     };

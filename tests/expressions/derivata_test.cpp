@@ -41,8 +41,9 @@ TEST_F(Espressioni, DerivativePrintedForms) {
 
 TEST_F(Espressioni, DerivativeMatchesADifferenceQuotient) {
     const char* testi[] = {
-        "x*sin(x)", "exp(x)/x", "log(x*x+1)", "cos(3*x)*x", "sin(x)*exp(0-x/5)+log(x*x+1)", "(x+1)/(x-1)",
-        "x*x*x-2*x", "-(x*x)", "sin(cos(x))", "exp(sin(x)*x)", "x-x/(1+x*x)", "1/(1/x)",
+        "x*sin(x)",    "exp(x)/x",  "log(x*x+1)", "cos(3*x)*x",  "sin(x)*exp(0-x/5)+log(x*x+1)",
+        "(x+1)/(x-1)", "x*x*x-2*x", "-(x*x)",     "sin(cos(x))", "exp(sin(x)*x)",
+        "x-x/(1+x*x)", "1/(1/x)",
     };
     for (const char* testo : testi) {
         SCOPED_TRACE(testo);
@@ -57,8 +58,8 @@ TEST_F(Espressioni, DerivativeMatchesADifferenceQuotient) {
 }
 
 TEST_F(Espressioni, DerivativeErrors) {
-    for (const char* testo : {"x^2", "sqrt(x)", "abs(x)", "acos(x)", "asin(x)", "atan(x)", "log10(x)", "tan(x)",
-                              "sin(x^2)", "x*abs(x)"}) {
+    for (const char* testo :
+         {"x^2", "sqrt(x)", "abs(x)", "acos(x)", "asin(x)", "atan(x)", "log10(x)", "tan(x)", "sin(x^2)", "x*abs(x)"}) {
         SCOPED_TRACE(testo);
         Espressione e(testo);
         EXPECT_EQ(errore_di([&] { D(e); }), errore_parser("Derivata non ancora gestita"));
@@ -89,4 +90,3 @@ TEST_F(Espressioni, DerivativeOfAFullTableIsRefused) {
     Espressione piena(testo + "*x");
     EXPECT_EQ(errore_di([&] { D(piena); }), errore_parser("Troppe costanti nell'espressione"));
 }
-

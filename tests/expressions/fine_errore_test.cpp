@@ -14,9 +14,24 @@ TEST_F(Espressioni, ErrorsEndTheRunWithTheReport) {
         std::string testo;
     } casi[] = {
         {"scanner", [] { Espressione e("x+2x"); }, errore_scanner("x+2x", 3, "dopo Costante")},
-        {"parser", [] { Espressione e("x^2"); e(1); }, errore_parser("valutazione non gestita ")},
-        {"division by zero", [] { Espressione e("1/x"); e(0); }, errore_parser("Divisione per zero")},
-        {"derivative", [] { Espressione e("sqrt(x)"); D(e); }, errore_parser("Derivata non ancora gestita")},
+        {"parser",
+         [] {
+             Espressione e("x^2");
+             e(1);
+         },
+         errore_parser("valutazione non gestita ")},
+        {"division by zero",
+         [] {
+             Espressione e("1/x");
+             e(0);
+         },
+         errore_parser("Divisione per zero")},
+        {"derivative",
+         [] {
+             Espressione e("sqrt(x)");
+             D(e);
+         },
+         errore_parser("Derivata non ancora gestita")},
         {"nesting",
          [] {
              const std::string testo = std::string(5000, '(') + "x" + std::string(5000, ')');

@@ -18,20 +18,17 @@ constexpr const char* al_limite = "3.4028235677973366e38";
 }  // namespace
 
 TEST(NumeroDecimale, ReadsOnlyTheDecimalForm) {
-    const struct { const char* testo; bool numero; double valore; std::size_t letti; } casi[] = {
-        {"12.5*x", true, 12.5, 4},
-        {" \t-7", true, -7, 4},
-        {"1e3x", true, 1000, 3},
+    const struct {
+        const char* testo;
+        bool numero;
+        double valore;
+        std::size_t letti;
+    } casi[] = {
+        {"12.5*x", true, 12.5, 4},    {" \t-7", true, -7, 4}, {"1e3x", true, 1000, 3},
         {"1e+x", true, 1, 1},  // an exponent without digits is not read
-        {".5", true, 0.5, 2},
-        {"5.", true, 5, 2},
-        {"0x10", true, 0, 1},  // no hexadecimal form
-        {"-0x1", true, -0.0, 2},
-        {"inf", false, 0, 0},
-        {"nan", false, 0, 0},
-        {"-", false, 0, 0},
-        {".", false, 0, 0},
-        {"3.4028235e38", true, 3.4028235e38, 12},
+        {".5", true, 0.5, 2},         {"5.", true, 5, 2},     {"0x10", true, 0, 1},  // no hexadecimal form
+        {"-0x1", true, -0.0, 2},      {"inf", false, 0, 0},   {"nan", false, 0, 0},
+        {"-", false, 0, 0},           {".", false, 0, 0},     {"3.4028235e38", true, 3.4028235e38, 12},
         {"1e400", true, HUGE_VAL, 5},
     };
     for (const auto& c : casi) {
@@ -52,7 +49,11 @@ TEST(NumeroDecimale, ReadsOnlyTheDecimalForm) {
 
 TEST(NumeroDecimale, StrtodFormsAsFloatsRoundToTheNearest) {
     const float inf = std::numeric_limits<float>::infinity();
-    const struct { const char* testo; float valore; std::size_t letti; } casi[] = {
+    const struct {
+        const char* testo;
+        float valore;
+        std::size_t letti;
+    } casi[] = {
         {"10.5 d", 10.5f, 4},
         {" \r\v-7", -7, 5},  // strtod's own blanks
         {"0x10", 16, 4},
@@ -80,7 +81,10 @@ TEST(NumeroDecimale, StrtodFormsAsFloatsRoundToTheNearest) {
 TEST(NumeroDecimale, OneRuleFromDoubleToFloat) {
     const double mezza_unita = std::ldexp(1.0, 103);
     const float inf = std::numeric_limits<float>::infinity();
-    const struct { double v; float atteso; } casi[] = {
+    const struct {
+        double v;
+        float atteso;
+    } casi[] = {
         {0.1, 0.1f},
         {-2.5, -2.5f},
         {FLT_MAX, FLT_MAX},

@@ -33,8 +33,8 @@ std::string errore_scansione(std::string testo) {
 
 // The parts of a scanner error text.
 struct Segnalazione {
-    std::string tratto;  // the text, or the stretch of it, shown
-    std::size_t colonna; // the caret's column under it
+    std::string tratto;   // the text, or the stretch of it, shown
+    std::size_t colonna;  // the caret's column under it
     std::string msg;
 };
 

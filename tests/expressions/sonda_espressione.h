@@ -43,12 +43,19 @@ struct SondaEspressione {
         const double a = significato(e, n->sx, x, stampate);
         const double b = significato(e, n->dx, x, stampate);
         switch (c) {
-        case '+': return a + b;
-        case '-': return a - b;
-        case '*': return a * b;
-        case '/': return a / b;
-        case '^': return std::pow(a, b);
-        default: ADD_FAILURE() << "no such symbol: " << static_cast<int>(c); return std::nan("");
+            case '+':
+                return a + b;
+            case '-':
+                return a - b;
+            case '*':
+                return a * b;
+            case '/':
+                return a / b;
+            case '^':
+                return std::pow(a, b);
+            default:
+                ADD_FAILURE() << "no such symbol: " << static_cast<int>(c);
+                return std::nan("");
         }
     }
     // Whether the printed form of `e` reads back, as the printer's comment
@@ -78,8 +85,10 @@ namespace prova_espr {
 inline std::string leggibili(const char* token) {
     std::string s;
     for (const char* t = token; *t != '\0'; ++t) {
-        if (ASF_Espr::IsCodiceCostante(*t)) s += "#" + std::to_string(ASF_Espr::IndiceCostante(*t));
-        else s += *t;
+        if (ASF_Espr::IsCodiceCostante(*t))
+            s += "#" + std::to_string(ASF_Espr::IndiceCostante(*t));
+        else
+            s += *t;
     }
     return s;
 }

@@ -101,9 +101,9 @@ bool rifiutata(const std::string& esito) {
 
 TEST_F(Espressioni, PrintedFormsReadBackAsTheSameExpression) {
     const char* testi[] = {
-        "x^(x+1)", "x^(2*x)",  "x^(x^2)", "x^(x-1)/x",  "x-(1+x)",    "x+(x-1)",       "-(x+1)",  "-x*2",
-        "x/(2/x)", "x*(x/2)",  "-(-x)",   "1+-x",       "x*(1-x)",    "x^exp(x*x)",    "sqrt(x^(x+1))",
-        "2^x",     "x^-x",     "x^+x",    "x^-(1+x)",   "x^-sin(x)",
+        "x^(x+1)",       "x^(2*x)", "x^(x^2)", "x^(x-1)/x", "x-(1+x)",  "x+(x-1)",   "-(x+1)",
+        "-x*2",          "x/(2/x)", "x*(x/2)", "-(-x)",     "1+-x",     "x*(1-x)",   "x^exp(x*x)",
+        "sqrt(x^(x+1))", "2^x",     "x^-x",    "x^+x",      "x^-(1+x)", "x^-sin(x)",
     };
     for (const char* testo : testi) {
         SCOPED_TRACE(testo);
@@ -124,9 +124,10 @@ TEST_F(Espressioni, FormsThatDoNotReadBackAreRefused) {
         const char* testo;
         const char* forma;
     } casi[] = {
-        {"(x+1)*1^2", "(1+X)^2"}, {"2*x^2", "(2*X)^2"}, {"x^x^2", "(X^X)^2"},  {"-x^2", "(-X)^2"},
-        {"sin(x)*1^2", "sin(X)^2"}, {"2*x^sin(x)", "(2*X)^sin(X)"}, {"-2^x", "(-2)^X"},
-        {"x*1e400", "inf*X"},     {"x*0^3", "0^3"},     {"-sqrt(0*x)", ""},
+        {"(x+1)*1^2", "(1+X)^2"}, {"2*x^2", "(2*X)^2"},       {"x^x^2", "(X^X)^2"},
+        {"-x^2", "(-X)^2"},       {"sin(x)*1^2", "sin(X)^2"}, {"2*x^sin(x)", "(2*X)^sin(X)"},
+        {"-2^x", "(-2)^X"},       {"x*1e400", "inf*X"},       {"x*0^3", "0^3"},
+        {"-sqrt(0*x)", ""},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.testo);
@@ -149,17 +150,21 @@ TEST_F(Espressioni, EveryPrintedFormReadsBackWithTheSameMeaning) {
     std::function<std::string(int)> genera = [&](int livelli) -> std::string {
         if (livelli == 0 || tira(4) == 0) return foglie[tira(8)];
         switch (tira(6)) {
-        case 0:
-        case 1: return genera(livelli - 1) + "+-*/"[tira(4)] + genera(livelli - 1);
-        case 2: {
-            // ^ stands only after a constant or x: a compound base ends with *1.
-            std::string base = genera(livelli - 1);
-            if (base.back() == ')') base += "*1";
-            return base + "^" + genera(livelli - 1);
-        }
-        case 3: return "(" + genera(livelli - 1) + ")";
-        case 4: return (tira(2) != 0 ? "-" : "+") + genera(livelli - 1);
-        default: return std::string(funzioni[tira(6)]) + "(" + genera(livelli - 1) + ")";
+            case 0:
+            case 1:
+                return genera(livelli - 1) + "+-*/"[tira(4)] + genera(livelli - 1);
+            case 2: {
+                // ^ stands only after a constant or x: a compound base ends with *1.
+                std::string base = genera(livelli - 1);
+                if (base.back() == ')') base += "*1";
+                return base + "^" + genera(livelli - 1);
+            }
+            case 3:
+                return "(" + genera(livelli - 1) + ")";
+            case 4:
+                return (tira(2) != 0 ? "-" : "+") + genera(livelli - 1);
+            default:
+                return std::string(funzioni[tira(6)]) + "(" + genera(livelli - 1) + ")";
         }
     };
     int riletti = 0;

@@ -83,16 +83,11 @@ TEST_F(Espressioni, ErrorsOfBuildingAndEvaluating) {
         double x;
         const char* errore;  // building, when `x` is NaN; evaluating at `x` otherwise
     } casi[] = {
-        {"2^3", NAN, "valutazione non gestita "},
-        {"x+2^3", NAN, "valutazione non gestita "},
-        {"x/0", NAN, "Divisione per zero"},
-        {"x/(1-1)", NAN, "Divisione per zero"},
-        {"x+1/0", NAN, "Divisione per zero"},
-        {"x^2", 1, "valutazione non gestita "},
-        {"1/x", 0, "Divisione per zero"},
-        {"1/x", -0.0, "Divisione per zero"},
-        {"1/(x-x)", 3, "Divisione per zero"},
-        {"x/x", 0, "Divisione per zero"},
+        {"2^3", NAN, "valutazione non gestita "}, {"x+2^3", NAN, "valutazione non gestita "},
+        {"x/0", NAN, "Divisione per zero"},       {"x/(1-1)", NAN, "Divisione per zero"},
+        {"x+1/0", NAN, "Divisione per zero"},     {"x^2", 1, "valutazione non gestita "},
+        {"1/x", 0, "Divisione per zero"},         {"1/x", -0.0, "Divisione per zero"},
+        {"1/(x-x)", 3, "Divisione per zero"},     {"x/x", 0, "Divisione per zero"},
         {"sin(1/x)", 0, "Divisione per zero"},
     };
     for (const auto& c : casi) {
@@ -111,9 +106,11 @@ TEST_F(Espressioni, ErrorsOfBuildingAndEvaluating) {
 TEST_F(Espressioni, ScannerErrorsEndTheBuilding) {
     EXPECT_EQ(errore_costruendo("2x"), errore_scanner("2x", 1, "dopo Costante"));
     // Upper-case letters read like lower-case ones in the text shown.
-    EXPECT_EQ(errore_costruendo("SIN(Y)"), errore_scanner("sin(y)", 4, "carattere illegale: attesa espressione aritmetica"));
+    EXPECT_EQ(errore_costruendo("SIN(Y)"),
+              errore_scanner("sin(y)", 4, "carattere illegale: attesa espressione aritmetica"));
     // Bytes above 127 are left as they are.
-    EXPECT_EQ(errore_costruendo("X+\xC9"), errore_scanner("x+\xC9", 2, "carattere illegale: attesa espressione aritmetica"));
+    EXPECT_EQ(errore_costruendo("X+\xC9"),
+              errore_scanner("x+\xC9", 2, "carattere illegale: attesa espressione aritmetica"));
 }
 
 TEST_F(Espressioni, CopiesAreIndependent) {

@@ -13,8 +13,7 @@
 namespace {
 
 // Ink of a glyph at cell pixel (x, y): x right of the pen, y rows below the cell top.
-bool glyph_ink(const platform::Glyph& g, int ascent, int x, int y)
-{
+bool glyph_ink(const platform::Glyph& g, int ascent, int x, int y) {
     const int gx = x - g.left;
     const int gy = y - (ascent - g.top);
     if (gx < 0 || gy < 0 || gx >= g.width || gy >= g.height) {
@@ -23,8 +22,7 @@ bool glyph_ink(const platform::Glyph& g, int ascent, int x, int y)
     return g.ink[static_cast<std::size_t>(gy) * g.width + gx] != 0;
 }
 
-TEST(WindowFontGlyphs, MatchFreeTypesRenderingOfTheCodePoint)
-{
+TEST(WindowFontGlyphs, MatchFreeTypesRenderingOfTheCodePoint) {
     std::string why;
     const std::string file = platform::find_font_file("DejaVu Sans Mono", why);
     ASSERT_FALSE(file.empty()) << why;
@@ -36,9 +34,9 @@ TEST(WindowFontGlyphs, MatchFreeTypesRenderingOfTheCodePoint)
 
     const platform::GlyphSource& font = platform::window_font();
     const std::pair<unsigned char, char32_t> cases[] = {
-        {'A', U'A'},          {'g', U'g'},          {0x8A, U'\u00E8'},    {0x97, U'\u00F9'},
-        {0x85, U'\u00E0'},    {0x80, U'\u00C7'},    {0xC9, U'\u2554'},    {0xCD, U'\u2550'},
-        {0xBB, U'\u2557'},    {0xB0, U'\u2591'},    {0xE3, U'\u03C0'},    {0xF8, U'\u00B0'},
+        {'A', U'A'},       {'g', U'g'},       {0x8A, U'\u00E8'}, {0x97, U'\u00F9'},
+        {0x85, U'\u00E0'}, {0x80, U'\u00C7'}, {0xC9, U'\u2554'}, {0xCD, U'\u2550'},
+        {0xBB, U'\u2557'}, {0xB0, U'\u2591'}, {0xE3, U'\u03C0'}, {0xF8, U'\u00B0'},
     };
     for (const auto& [byte, cp] : cases) {
         SCOPED_TRACE(testing::Message() << "byte " << int{byte});
@@ -68,8 +66,7 @@ struct EdgeCase {
     bool left, right, top, bottom;  // whether its ink reaches that edge of the cell
 };
 
-TEST(WindowFontGlyphs, BoxCharactersReachTheEdgesTheyJoinAt)
-{
+TEST(WindowFontGlyphs, BoxCharactersReachTheEdgesTheyJoinAt) {
     const platform::GlyphSource& font = platform::window_font();
     const EdgeCase cases[] = {
         {0xC9, false, true, false, true},  // ╔

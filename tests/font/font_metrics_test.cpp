@@ -16,21 +16,16 @@ struct FontCase {
     std::function<const platform::GlyphSource&()> font;
 };
 
-void PrintTo(const FontCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
+void PrintTo(const FontCase& c, std::ostream* os) { *os << c.name; }
 
-const platform::GlyphSource& builtin_font()
-{
+const platform::GlyphSource& builtin_font() {
     static const auto font = platform::make_builtin_font();
     return *font;
 }
 
 class FontCell : public testing::TestWithParam<FontCase> {};
 
-TEST_P(FontCell, EveryGlyphKeepsToOneCell)
-{
+TEST_P(FontCell, EveryGlyphKeepsToOneCell) {
     const platform::GlyphSource& font = GetParam().font();
     const int height = font.height();
     const int ascent = font.ascent();
@@ -56,8 +51,7 @@ TEST_P(FontCell, EveryGlyphKeepsToOneCell)
     }
 }
 
-TEST_P(FontCell, VisibleCharactersInkAndBlanksDoNot)
-{
+TEST_P(FontCell, VisibleCharactersInkAndBlanksDoNot) {
     const platform::GlyphSource& font = GetParam().font();
     const auto inked = [&](int byte) {
         const auto& ink = font.glyph(static_cast<unsigned char>(byte)).ink;
@@ -75,8 +69,7 @@ INSTANTIATE_TEST_SUITE_P(Fonts, FontCell,
                          testing::Values(FontCase{"window", platform::window_font}, FontCase{"builtin", builtin_font}),
                          [](const testing::TestParamInfo<FontCase>& info) { return std::string(info.param.name); });
 
-TEST(WindowFont, LoadsQuietlyOnceAndKeepsTheBuiltInCell)
-{
+TEST(WindowFont, LoadsQuietlyOnceAndKeepsTheBuiltInCell) {
     testing::internal::CaptureStderr();
     const platform::GlyphSource& font = platform::window_font();
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "the installed font did not load";
@@ -87,8 +80,7 @@ TEST(WindowFont, LoadsQuietlyOnceAndKeepsTheBuiltInCell)
     EXPECT_EQ(builtin_font().glyph('A').advance, font.glyph('A').advance);
 }
 
-TEST(WindowFont, RowsTwentyPixelsApartStayReadable)
-{
+TEST(WindowFont, RowsTwentyPixelsApartStayReadable) {
     // Each row is written over the one above with a background box from 1.5
     // heights above its baseline to half a height below: the box must leave
     // every letter of the row above whole, that is, start at or below that
@@ -100,8 +92,7 @@ TEST(WindowFont, RowsTwentyPixelsApartStayReadable)
     EXPECT_GE(font.glyph('A').advance, 6);
 }
 
-TEST(WindowFont, AFontThatCannotBeLoadedGivesTheBuiltInOneAndATaggedLine)
-{
+TEST(WindowFont, AFontThatCannotBeLoadedGivesTheBuiltInOneAndATaggedLine) {
     testing::internal::CaptureStderr();
     const auto font = platform::load_cell_font("/nonexistent/font.ttf");
     const std::string err = testing::internal::GetCapturedStderr();
@@ -112,8 +103,7 @@ TEST(WindowFont, AFontThatCannotBeLoadedGivesTheBuiltInOneAndATaggedLine)
     EXPECT_EQ(font->glyph('A').ink, builtin_font().glyph('A').ink);
 }
 
-TEST(WindowFont, AMissingFamilyIsNotReplacedByAnother)
-{
+TEST(WindowFont, AMissingFamilyIsNotReplacedByAnother) {
     std::string why;
     EXPECT_EQ(platform::find_font_file("No Such Family Of Fonts", why), "");
     EXPECT_FALSE(why.empty());

@@ -18,8 +18,7 @@ constexpr platform::Color text_colour = 0xFFFFFF;
 constexpr platform::Color box_colour = 0x204060;
 
 // Every byte of the code page once.
-std::string all_bytes()
-{
+std::string all_bytes() {
     std::string s;
     for (int b = 0; b < 256; ++b) {
         s += static_cast<char>(b);
@@ -31,22 +30,19 @@ struct Page {
     Bitmap bitmap{2400, 120, paper};
     Surface surface;
 
-    Page()
-    {
+    Page() {
         surface.select_bitmap(&bitmap);
         surface.set_font(&platform::window_font());
         surface.set_text_color(text_colour);
         surface.set_background_mode(platform::BackgroundMode::Transparent);
     }
-    platform::Point extent(const std::string& s) const
-    {
+    platform::Point extent(const std::string& s) const {
         return surface.text_extent(s.data(), static_cast<int>(s.size()));
     }
     void write(int x, int y, const std::string& s) { surface.text_out(x, y, s.data(), static_cast<int>(s.size())); }
 };
 
-TEST(WindowFontText, OneHeightForEveryStringAndWidthsThatAddUp)
-{
+TEST(WindowFontText, OneHeightForEveryStringAndWidthsThatAddUp) {
     Page page;
     const int height = platform::window_font().height();
     const int advance = platform::window_font().glyph('0').advance;
@@ -62,8 +58,7 @@ TEST(WindowFontText, OneHeightForEveryStringAndWidthsThatAddUp)
     }
 }
 
-TEST(WindowFontText, InkStaysInsideTheTextBox)
-{
+TEST(WindowFontText, InkStaysInsideTheTextBox) {
     Page page;
     const std::string text = all_bytes();
     const int x = 5;
@@ -83,8 +78,7 @@ TEST(WindowFontText, InkStaysInsideTheTextBox)
     EXPECT_GT(ink, 0);
 }
 
-TEST(WindowFontText, RowsTwentyPixelsApartKeepTheLettersOfTheRowAbove)
-{
+TEST(WindowFontText, RowsTwentyPixelsApartKeepTheLettersOfTheRowAbove) {
     // Each row: a background box from 1.5 heights above the baseline to half a
     // height below it (rounded outwards, the widest it can be), then the text.
     Page page;

@@ -56,14 +56,10 @@ private:
 };
 
 // A pixel of the window as it is shown (client coordinates).
-inline int window_pixel(int x, int y) {
-    return static_cast<int>(platform::window_pixels(grwin::hWnd).pixel(x, y));
-}
+inline int window_pixel(int x, int y) { return static_cast<int>(platform::window_pixels(grwin::hWnd).pixel(x, y)); }
 
 // A pixel of a page bitmap (page coordinates).
-inline int page_pixel(int page, int x, int y) {
-    return static_cast<int>(grwin::hBitmap[page]->pixel(x, y));
-}
+inline int page_pixel(int page, int x, int y) { return static_cast<int>(grwin::hBitmap[page]->pixel(x, y)); }
 
 // Runs the pending messages of the window (sizes, keys, mouse, repaints)
 // without reading standard input: a short wait on the window timer.

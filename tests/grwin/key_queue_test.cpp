@@ -22,10 +22,10 @@ std::vector<int> contents(const char_queue& q) {
 
 struct OverflowCase {
     const char* name;
-    int start;                 // where both positions start (tests the wrap)
-    int already;               // bytes 1, 2, ... waiting before
-    std::vector<int> added;    // bytes appended then
-    int first_left;            // the oldest byte afterwards
+    int start;               // where both positions start (tests the wrap)
+    int already;             // bytes 1, 2, ... waiting before
+    std::vector<int> added;  // bytes appended then
+    int first_left;          // the oldest byte afterwards
 };
 
 class KeyQueueOverflow : public ::testing::TestWithParam<OverflowCase> {};
@@ -45,14 +45,13 @@ TEST_P(KeyQueueOverflow, DropsTheOldestAndKeeps255) {
     EXPECT_EQ(tail, c.added);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Limits, KeyQueueOverflow,
-    ::testing::Values(OverflowCase{"byte_on_255", 0, 255, {200}, 2},
-                      OverflowCase{"byte_on_255_wrapped", 250, 255, {200}, 2},
-                      OverflowCase{"pair_on_254", 0, 254, {0, 76}, 2},
-                      OverflowCase{"pair_on_255", 0, 255, {0, 76}, 3},
-                      OverflowCase{"pair_on_255_wrapped", 255, 255, {0, 67}, 3}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Limits, KeyQueueOverflow,
+                         ::testing::Values(OverflowCase{"byte_on_255", 0, 255, {200}, 2},
+                                           OverflowCase{"byte_on_255_wrapped", 250, 255, {200}, 2},
+                                           OverflowCase{"pair_on_254", 0, 254, {0, 76}, 2},
+                                           OverflowCase{"pair_on_255", 0, 255, {0, 76}, 3},
+                                           OverflowCase{"pair_on_255_wrapped", 255, 255, {0, 67}, 3}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(KeyQueue, BelowTheLimitNothingIsLost) {
     char storage[256];
@@ -110,10 +109,9 @@ TEST_P(ExtendedKeys, GiveThePairOrNothing) {
 using platform::Key;
 INSTANTIATE_TEST_SUITE_P(
     Table, ExtendedKeys,
-    ::testing::Values(KeyCase{"Home", Key::Home, 71}, KeyCase{"Up", Key::Up, 72},
-                      KeyCase{"PageUp", Key::PageUp, 73}, KeyCase{"Left", Key::Left, 75},
-                      KeyCase{"Clear", Key::Clear, 76}, KeyCase{"Right", Key::Right, 77},
-                      KeyCase{"End", Key::End, 79}, KeyCase{"Down", Key::Down, 80},
+    ::testing::Values(KeyCase{"Home", Key::Home, 71}, KeyCase{"Up", Key::Up, 72}, KeyCase{"PageUp", Key::PageUp, 73},
+                      KeyCase{"Left", Key::Left, 75}, KeyCase{"Clear", Key::Clear, 76},
+                      KeyCase{"Right", Key::Right, 77}, KeyCase{"End", Key::End, 79}, KeyCase{"Down", Key::Down, 80},
                       KeyCase{"PageDown", Key::PageDown, 81}, KeyCase{"Insert", Key::Insert, 82},
                       KeyCase{"Delete", Key::Delete, 83}, KeyCase{"F1", Key::F1, 59}, KeyCase{"F2", Key::F2, 60},
                       KeyCase{"F5", Key::F5, 63}, KeyCase{"F9", Key::F9, 67}, KeyCase{"F10", Key::F10, 0},

@@ -11,8 +11,8 @@
 namespace {
 
 using grwin_test::default_bk;
-using grwin_test::WindowTest;
 using grwin_test::window_pixel;
+using grwin_test::WindowTest;
 
 struct RunsCase {
     unsigned pattern;
@@ -39,14 +39,13 @@ TEST_P(ConvertUserbits, GivesTheRunsAndNeverWritesPastTheTable) {
     for (int i = 16; i < 20; ++i) EXPECT_EQ(runs[i], guard) << "run table overrun at " << i;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Patterns, ConvertUserbits,
-    ::testing::Values(RunsCase{0x0000, {0, 16}}, RunsCase{0x00FF, {8, 8}}, RunsCase{0x0F0F, {4, 4, 4, 4}},
-                      RunsCase{0x00F0, {0, 4, 4, 8}}, RunsCase{0xFFFF, {16, 0}},
-                      RunsCase{0xFFFF00FFu, {8, 8}},  // only the low 16 bits count
-                      RunsCase{0x5555, std::vector<unsigned long>(16, 1)},
-                      RunsCase{0xAAAA, {}}),
-    pattern_name);
+INSTANTIATE_TEST_SUITE_P(Patterns, ConvertUserbits,
+                         ::testing::Values(RunsCase{0x0000, {0, 16}}, RunsCase{0x00FF, {8, 8}},
+                                           RunsCase{0x0F0F, {4, 4, 4, 4}}, RunsCase{0x00F0, {0, 4, 4, 8}},
+                                           RunsCase{0xFFFF, {16, 0}},
+                                           RunsCase{0xFFFF00FFu, {8, 8}},  // only the low 16 bits count
+                                           RunsCase{0x5555, std::vector<unsigned long>(16, 1)}, RunsCase{0xAAAA, {}}),
+                         pattern_name);
 
 TEST(ConvertUserbitsCapacity, ASmallTableIsNeverOverrun) {
     unsigned long runs[4] = {7, 7, 7, 7};
@@ -73,7 +72,8 @@ TEST_F(WindowTest, NinthPenEvictsTheLeastRecentlyUsed) {
     // Most recent first: colours 9 down to 2; the first is gone.
     EXPECT_EQ(cached_colors(), std::vector<int>(colors.rbegin(), colors.rend() - 1));
 
-    grwin::pen_cache_item* second = grwin::pcache.find([&](const grwin::pen_cache_item& i) { return i.color == colors[1]; });
+    grwin::pen_cache_item* second =
+        grwin::pcache.find([&](const grwin::pen_cache_item& i) { return i.color == colors[1]; });
     ASSERT_NE(second, nullptr);
     setcolor(colors[1]);
     line(0, 7, 10, 7);

@@ -163,8 +163,8 @@ TEST_P(EllipseQuadrants, StartPointsLieOnTheRay) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Angles, EllipseQuadrants,
-                         ::testing::Values(QuadrantCase{45, 1, -1}, QuadrantCase{135, -1, -1},
-                                           QuadrantCase{225, -1, 1}, QuadrantCase{315, 1, 1}),
+                         ::testing::Values(QuadrantCase{45, 1, -1}, QuadrantCase{135, -1, -1}, QuadrantCase{225, -1, 1},
+                                           QuadrantCase{315, 1, 1}),
                          [](const ::testing::TestParamInfo<QuadrantCase>& info) {
                              return "angle_" + std::to_string(info.param.angle);
                          });
@@ -227,10 +227,10 @@ TEST_F(Primitives, NegativeAndHugeRadiiRecordTheArcAndPaintNothing) {
         {"sector", [] { sector(10, 10, 0, 90, 20, -10); }, {10, 10, 30, 10, 10, 0}},
         {"fillellipse records nothing", [] { fillellipse(100, 75, -10, -5); }, prima},
         {"circle records nothing", [] { circle(100, 75, -10); }, prima},
-        {"arc, huge", [] { arc(100, 100, 90, 90, int_max); },
-         {100, 100, 100, 100 - int_max, 100, 100 - int_max}},
+        {"arc, huge", [] { arc(100, 100, 90, 90, int_max); }, {100, 100, 100, 100 - int_max, 100, 100 - int_max}},
         // The offset 2^31 of the most negative radius wraps to INT_MIN, as a 32-bit conversion gives it.
-        {"ellipse, most negative", [] { ellipse(100, 100, 0, 0, int_min, 10); },
+        {"ellipse, most negative",
+         [] { ellipse(100, 100, 0, 0, int_min, 10); },
          {100, 100, 100 + int_min, 100, 100 + int_min, 100}},
         {"fillellipse, huge", [] { fillellipse(100, 75, int_max, int_max); }, prima},
         {"sector, huge", [] { sector(-5, 75, 90, 90, int_max, 10); }, {-5, 75, -5, 65, -5, 65}},

@@ -143,7 +143,8 @@ TEST(TextMeasure, AnswersTheFontMetricsWithAndWithoutAWindow) {
     const int height = textheight("");
     EXPECT_EQ(height, font.height());
     int sum = 0;
-    for (int b : {int{'C'}, int{'i'}, int{'a'}, int{'o'}, 0x8A}) sum += font.glyph(static_cast<unsigned char>(b)).advance;
+    for (int b : {int{'C'}, int{'i'}, int{'a'}, int{'o'}, 0x8A})
+        sum += font.glyph(static_cast<unsigned char>(b)).advance;
     EXPECT_EQ(width, sum);
     EXPECT_EQ(textwidth(""), 0);
 

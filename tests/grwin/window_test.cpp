@@ -21,7 +21,7 @@ using namespace grwin_test;
 std::tm day_of_month(int mday) {
     std::tm t{};
     t.tm_year = 126;
-    t.tm_mon = 1;   // February
+    t.tm_mon = 1;  // February
     t.tm_mday = mday;
     t.tm_wday = 2;  // Tuesday
     t.tm_hour = 16;
@@ -115,7 +115,7 @@ TEST_F(WindowTest, SizeMessagesSetTheDrawingArea) {
 }
 
 TEST_F(WindowTest, KbhitCarriesOutPendingMessagesAndFindsTheKey) {
-    ConsoleInput typed("s");  // the headless window's next typed key
+    ConsoleInput typed("s");                       // the headless window's next typed key
     grwin::hBitmap[0]->set_pixel(7, 7, 0x445566);  // only in the back buffer
     ASSERT_NE(window_pixel(7, 7), 0x445566);
     platform::invalidate_window(grwin::hWnd);
@@ -127,7 +127,10 @@ TEST_F(WindowTest, KbhitCarriesOutPendingMessagesAndFindsTheKey) {
 }
 
 TEST_F(WindowTest, GetchWaitsForTheNextTypedKey) {
-    ConsoleInput typed(std::string("\x00\x48" "a", 3));  // Up, then a
+    ConsoleInput typed(
+        std::string("\x00\x48"
+                    "a",
+                    3));  // Up, then a
     EXPECT_EQ(GR_getch(), 0);
     EXPECT_EQ(GR_getch(), 72);
     EXPECT_EQ(GR_getch(), 'a');

@@ -21,9 +21,7 @@ void componenti(const ColoreRGB& c, int r, int g, int b) {
     EXPECT_EQ(c.B, b);
 }
 
-TEST(ColoreRGB, ComponentsAboveTopAreCappedOthersKept) {
-    componenti(ColoreRGB(300, 128, -5), 255, 128, -5);
-}
+TEST(ColoreRGB, ComponentsAboveTopAreCappedOthersKept) { componenti(ColoreRGB(300, 128, -5), 255, 128, -5); }
 
 struct Impacchettato {
     int packed;
@@ -31,9 +29,9 @@ struct Impacchettato {
 };
 
 TEST(ColoreRGB, FromPackedIgnoresTheTopByte) {
-    for (const Impacchettato& c : {Impacchettato{-1, 255, 255, 255},
-                                   Impacchettato{64 | (128 << 8) | (255 << 16), 64, 128, 255},
-                                   Impacchettato{0x7F010203, 3, 2, 1}, Impacchettato{0, 0, 0, 0}}) {
+    for (const Impacchettato& c :
+         {Impacchettato{-1, 255, 255, 255}, Impacchettato{64 | (128 << 8) | (255 << 16), 64, 128, 255},
+          Impacchettato{0x7F010203, 3, 2, 1}, Impacchettato{0, 0, 0, 0}}) {
         SCOPED_TRACE(c.packed);
         componenti(ColoreRGB(c.packed), c.r, c.g, c.b);
     }
@@ -46,10 +44,9 @@ struct Conversione {
 };
 
 TEST(ColoreRGB, ToPacked) {
-    for (const Conversione& c : {Conversione{Trasparente, -1}, Conversione{Rosso, 255},
-                                 Conversione{Blu, 255 * 65536}, Conversione{ColoreRGB(0, -1, 0), -1},
-                                 Conversione{ColoreRGB(0, 0, -1), -1}, Conversione{Bianco, 0xFFFFFF},
-                                 Conversione{ColoreRGB(200, 200, 200), 0xC8C8C8}}) {
+    for (const Conversione& c : {Conversione{Trasparente, -1}, Conversione{Rosso, 255}, Conversione{Blu, 255 * 65536},
+                                 Conversione{ColoreRGB(0, -1, 0), -1}, Conversione{ColoreRGB(0, 0, -1), -1},
+                                 Conversione{Bianco, 0xFFFFFF}, Conversione{ColoreRGB(200, 200, 200), 0xC8C8C8}}) {
         SCOPED_TRACE(::testing::PrintToString(c.packed));
         EXPECT_EQ(static_cast<int>(c.colore), c.packed);
     }
@@ -110,9 +107,9 @@ TEST(ColoreRGB, LightenOneStep) {
 }
 
 TEST(ColoreRGB, DarkenOneStep) {
-    for (const Passo& p : {Passo{"mixed", ColoreRGB(0, 1, 255), ColoreRGB(0, 0, 254)},
-                           Passo{"transparent", Trasparente, Trasparente},
-                           Passo{"negative stays", ColoreRGB(-3, 5, 0), ColoreRGB(-3, 4, 0)}}) {
+    for (const Passo& p :
+         {Passo{"mixed", ColoreRGB(0, 1, 255), ColoreRGB(0, 0, 254)}, Passo{"transparent", Trasparente, Trasparente},
+          Passo{"negative stays", ColoreRGB(-3, 5, 0), ColoreRGB(-3, 4, 0)}}) {
         SCOPED_TRACE(p.nome);
         ColoreRGB pre = p.prima;
         ColoreRGB post = p.prima;
@@ -139,11 +136,11 @@ struct Operazione {
 };
 
 TEST(ColoreRGB, SumAndDifference) {
-    for (const Operazione& o : {Operazione{"red plus green", Rosso + Verde, ColoreRGB(255, 255, 0)},
-                                Operazione{"sky blue doubled", Azzurro + Azzurro, Bianco},
-                                Operazione{"black minus white", Nero - Bianco, ColoreRGB(1, 1, 1)},
-                                Operazione{"wraps below zero", ColoreRGB(10, 20, 30) - ColoreRGB(20, 20, 20),
-                                           ColoreRGB(246, 0, 10)}}) {
+    for (const Operazione& o :
+         {Operazione{"red plus green", Rosso + Verde, ColoreRGB(255, 255, 0)},
+          Operazione{"sky blue doubled", Azzurro + Azzurro, Bianco},
+          Operazione{"black minus white", Nero - Bianco, ColoreRGB(1, 1, 1)},
+          Operazione{"wraps below zero", ColoreRGB(10, 20, 30) - ColoreRGB(20, 20, 20), ColoreRGB(246, 0, 10)}}) {
         SCOPED_TRACE(o.nome);
         componenti(o.risultato, o.atteso.R, o.atteso.G, o.atteso.B);
     }
@@ -168,18 +165,30 @@ TEST(ColoriNominati, HoldTheirValuesBeforeAnyStaticInitialiserRuns) {
 
 TEST(ColoriNominati, HoldTheirComponents) {
     const Nominato colori[] = {
-        {"Trasparente", Trasparente, -1, -1, -1}, {"Nero", Nero, 0, 0, 0},
-        {"GrigioScuro", GrigioScuro, 20, 20, 20}, {"Grigio", Grigio, 80, 80, 80},
-        {"GrigioChiaro", GrigioChiaro, 120, 120, 120}, {"BluScuro", BluScuro, 0, 0, 100},
-        {"Blu", Blu, 0, 0, 255}, {"Azzurro", Azzurro, 150, 150, 255},
-        {"BluChiaro", BluChiaro, 80, 80, 255}, {"Cyan", Cyan, 0, 255, 255},
-        {"Celeste", Celeste, 120, 120, 255}, {"Verde", Verde, 0, 255, 0},
-        {"VerdeChiaro", VerdeChiaro, 80, 255, 80}, {"Rosso", Rosso, 255, 0, 0},
-        {"RossoChiaro", RossoChiaro, 255, 80, 80}, {"Magenta", Magenta, 255, 0, 255},
-        {"Violetto", Violetto, 219, 112, 147}, {"Marrone", Marrone, 155, 96, 59},
-        {"Giallo", Giallo, 255, 255, 0}, {"Bianco", Bianco, 255, 255, 255},
-        {"Rosa", Rosa, 255, 180, 180}, {"Salmone", Salmone, 255, 149, 119},
-        {"Arancio", Arancio, 255, 163, 0}, {"Argento", Argento, 183, 183, 183},
+        {"Trasparente", Trasparente, -1, -1, -1},
+        {"Nero", Nero, 0, 0, 0},
+        {"GrigioScuro", GrigioScuro, 20, 20, 20},
+        {"Grigio", Grigio, 80, 80, 80},
+        {"GrigioChiaro", GrigioChiaro, 120, 120, 120},
+        {"BluScuro", BluScuro, 0, 0, 100},
+        {"Blu", Blu, 0, 0, 255},
+        {"Azzurro", Azzurro, 150, 150, 255},
+        {"BluChiaro", BluChiaro, 80, 80, 255},
+        {"Cyan", Cyan, 0, 255, 255},
+        {"Celeste", Celeste, 120, 120, 255},
+        {"Verde", Verde, 0, 255, 0},
+        {"VerdeChiaro", VerdeChiaro, 80, 255, 80},
+        {"Rosso", Rosso, 255, 0, 0},
+        {"RossoChiaro", RossoChiaro, 255, 80, 80},
+        {"Magenta", Magenta, 255, 0, 255},
+        {"Violetto", Violetto, 219, 112, 147},
+        {"Marrone", Marrone, 155, 96, 59},
+        {"Giallo", Giallo, 255, 255, 0},
+        {"Bianco", Bianco, 255, 255, 255},
+        {"Rosa", Rosa, 255, 180, 180},
+        {"Salmone", Salmone, 255, 149, 119},
+        {"Arancio", Arancio, 255, 163, 0},
+        {"Argento", Argento, 183, 183, 183},
     };
     for (const Nominato& c : colori) {
         SCOPED_TRACE(c.nome);

@@ -50,27 +50,40 @@ const std::string venti = "W abcdefghijklmnopqr";  // exactly 20 characters
 INSTANTIATE_TEST_SUITE_P(
     Registro, SequenzeDiIns,
     ::testing::Values(
-        Sequenza{"Nothing", {}, "", ""},
-        Sequenza{"EmptyTextIgnored", {"", "W uno", ""}, voce_warning(1, "W uno"), ""},
-        Sequenza{"EmptyTextKeepsLastMessage", {"W uno", "", "W uno"},
-                 voce_warning(1, "W uno") + nota_ripetizione, ""},
+        Sequenza{"Nothing", {}, "", ""}, Sequenza{"EmptyTextIgnored", {"", "W uno", ""}, voce_warning(1, "W uno"), ""},
+        Sequenza{"EmptyTextKeepsLastMessage", {"W uno", "", "W uno"}, voce_warning(1, "W uno") + nota_ripetizione, ""},
         Sequenza{"TwoWarningsNumbered", {"W uno", "W due"}, voce_warning(1, "W uno") + voce_warning(2, "W due"), ""},
-        Sequenza{"ThreeTimesTheSame", {"W uno", "W uno", "W uno"},
-                 voce_warning(1, "W uno") + nota_ripetizione + nota_ripetizione, ""},
-        Sequenza{"VectorThenMatrixCopyIsARepetition", {copia_vettore, copia_matrice},
-                 voce_warning(1, copia_vettore) + nota_ripetizione, ""},
-        Sequenza{"SameFirstTwentyCharacters", {venti + "1", venti + "2"}, voce_warning(1, venti + "1") + nota_ripetizione, ""},
-        Sequenza{"DifferenceAtTheTwentiethCharacter", {venti, "W abcdefghijklmnopqX"},
-                 voce_warning(1, venti) + voce_warning(2, "W abcdefghijklmnopqX"), ""},
-        Sequenza{"ShortTextMatchesOnlyItself", {"W corto", "W corto ma no"},
-                 voce_warning(1, "W corto") + voce_warning(2, "W corto ma no"), ""},
-        Sequenza{"RepetitionOnlyOfTheLastText", {"W uno", "W due", "W uno"},
-                 voce_warning(1, "W uno") + voce_warning(2, "W due") + voce_warning(3, "W uno"), ""},
+        Sequenza{"ThreeTimesTheSame",
+                 {"W uno", "W uno", "W uno"},
+                 voce_warning(1, "W uno") + nota_ripetizione + nota_ripetizione,
+                 ""},
+        Sequenza{"VectorThenMatrixCopyIsARepetition",
+                 {copia_vettore, copia_matrice},
+                 voce_warning(1, copia_vettore) + nota_ripetizione,
+                 ""},
+        Sequenza{"SameFirstTwentyCharacters",
+                 {venti + "1", venti + "2"},
+                 voce_warning(1, venti + "1") + nota_ripetizione,
+                 ""},
+        Sequenza{"DifferenceAtTheTwentiethCharacter",
+                 {venti, "W abcdefghijklmnopqX"},
+                 voce_warning(1, venti) + voce_warning(2, "W abcdefghijklmnopqX"),
+                 ""},
+        Sequenza{"ShortTextMatchesOnlyItself",
+                 {"W corto", "W corto ma no"},
+                 voce_warning(1, "W corto") + voce_warning(2, "W corto ma no"),
+                 ""},
+        Sequenza{"RepetitionOnlyOfTheLastText",
+                 {"W uno", "W due", "W uno"},
+                 voce_warning(1, "W uno") + voce_warning(2, "W due") + voce_warning(3, "W uno"),
+                 ""},
         Sequenza{"UnknownKindIsNotRecorded", {"X strano"}, "", tipo_ignoto},
         // The unknown text became the last message: handed again it is a
         // repetition, and its note goes where the last recorded kind says.
-        Sequenza{"UnknownKindRepeatedAfterWarning", {"W uno", "X strano", "X strano"},
-                 voce_warning(1, "W uno") + nota_ripetizione, tipo_ignoto},
+        Sequenza{"UnknownKindRepeatedAfterWarning",
+                 {"W uno", "X strano", "X strano"},
+                 voce_warning(1, "W uno") + nota_ripetizione,
+                 tipo_ignoto},
         Sequenza{"UnknownKindRepeatedFirstGoesToErrors", {"X strano", "X strano"}, "", tipo_ignoto}),
     [](const ::testing::TestParamInfo<Sequenza>& info) { return std::string(info.param.nome); });
 
@@ -147,8 +160,8 @@ TEST_F(RegistroFine, WarningsComeFirstAndErrorsAreNumberedApart) {
             inserisci("E fatale");
         },
         ExitedWithCode(1),
-        ContieneInOrdine(uscita_errore(voce_warning(1, "W primo") + voce_warning(2, "W secondo") +
-                                       voce_errore(1, "E fatale"))));
+        ContieneInOrdine(
+            uscita_errore(voce_warning(1, "W primo") + voce_warning(2, "W secondo") + voce_errore(1, "E fatale"))));
 }
 
 TEST_F(RegistroFine, SameMessageAsErrorAfterWarningIsNoRepetition) {
@@ -158,8 +171,7 @@ TEST_F(RegistroFine, SameMessageAsErrorAfterWarningIsNoRepetition) {
             inserisci("E stesso messaggio");
         },
         ExitedWithCode(1),
-        ContieneInOrdine(uscita_errore(voce_warning(1, "W stesso messaggio") +
-                                       voce_errore(1, "E stesso messaggio"))));
+        ContieneInOrdine(uscita_errore(voce_warning(1, "W stesso messaggio") + voce_errore(1, "E stesso messaggio"))));
 }
 
 TEST_F(RegistroFine, NotesOnTheErrorsListPrecedeTheError) {
@@ -187,7 +199,8 @@ TEST_F(RegistroFine, WarningsAloneAreShownAtExit) {
             inserisci("W primo");
             std::exit(0);
         },
-        ExitedWithCode(0), ContieneInOrdine(std::vector<std::string>{"ERRORI E WARNING\n", voce_warning(1, "W primo")}));
+        ExitedWithCode(0),
+        ContieneInOrdine(std::vector<std::string>{"ERRORI E WARNING\n", voce_warning(1, "W primo")}));
 }
 
 TEST_F(RegistroFine, NothingRecordedShowsNoBox) {

@@ -33,9 +33,9 @@ TEST(SetCaratteri, CharactersCountByTheirLowSevenBits) {
         char provato;
         bool membro;
     };
-    for (const Caso& c : {Caso{'A', 'A', true}, Caso{'A', static_cast<char>(0xC1), true},
-                          Caso{static_cast<char>(0x8A), '\n', true}, Caso{static_cast<char>(0xFF), 127, true},
-                          Caso{'A', 'B', false}, Caso{static_cast<char>(0x80), 0, true}}) {
+    for (const Caso& c :
+         {Caso{'A', 'A', true}, Caso{'A', static_cast<char>(0xC1), true}, Caso{static_cast<char>(0x8A), '\n', true},
+          Caso{static_cast<char>(0xFF), 127, true}, Caso{'A', 'B', false}, Caso{static_cast<char>(0x80), 0, true}}) {
         SCOPED_TRACE(::testing::Message() << int(static_cast<unsigned char>(c.aggiunto)) << " then "
                                           << int(static_cast<unsigned char>(c.provato)));
         SetCaratteri s;
@@ -80,10 +80,10 @@ TEST(SetCaratteri, Comparisons) {
         const char* b;
         bool incluso, strettamente, uguale;
     };
-    for (const Caso& c : {Caso{"abc", "abc", true, false, true}, Caso{"", "x", true, true, false},
-                          Caso{"", "", true, false, true}, Caso{"ab", "abc", true, true, false},
-                          Caso{"abc", "ab", false, false, false}, Caso{"ad", "abc", false, false, false},
-                          Caso{"z", "a", false, false, false}}) {
+    for (const Caso& c :
+         {Caso{"abc", "abc", true, false, true}, Caso{"", "x", true, true, false}, Caso{"", "", true, false, true},
+          Caso{"ab", "abc", true, true, false}, Caso{"abc", "ab", false, false, false},
+          Caso{"ad", "abc", false, false, false}, Caso{"z", "a", false, false, false}}) {
         SCOPED_TRACE(::testing::Message() << '"' << c.a << "\" vs \"" << c.b << '"');
         const SetCaratteri a(c.a), b(c.b);
         EXPECT_EQ(a <= b, c.incluso);

@@ -99,14 +99,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CasoKeyCode{"Up", {esteso(platform::Key::Up)}, 0x4800, {}},
                       CasoKeyCode{"Left", {esteso(platform::Key::Left)}, 0x4B00, {}},
                       CasoKeyCode{"F9", {esteso(platform::Key::F9)}, 67 * 256, {}},
-                      CasoKeyCode{"OneByte", {carattere('8')}, 56, {}},
-                      CasoKeyCode{"Enter", {carattere(13)}, 13, {}},
+                      CasoKeyCode{"OneByte", {carattere('8')}, 56, {}}, CasoKeyCode{"Enter", {carattere(13)}, 13, {}},
                       CasoKeyCode{"TwoBytesFolded", {carattere('8'), carattere('6')}, 0x3638, {}},
                       CasoKeyCode{"ByteAbove127First", {carattere(0x8A)}, 0x8A, {}},
                       CasoKeyCode{"ByteAbove127Second", {carattere('a'), carattere(0xE9)}, 0xE961, {}},
                       CasoKeyCode{"ThirdByteWaits", {carattere('a'), carattere('b'), carattere('c')}, 0x6261, {'c'}},
-                      CasoKeyCode{"KeyAfterAnExtendedPair", {esteso(platform::Key::Down), carattere('x')}, 0x5000,
-                                  {'x'}}),
+                      CasoKeyCode{
+                          "KeyAfterAnExtendedPair", {esteso(platform::Key::Down), carattere('x')}, 0x5000, {'x'}}),
     [](const ::testing::TestParamInfo<CasoKeyCode>& info) { return std::string(info.param.nome); });
 
 using TastiInFinestra = FinestraAperta;

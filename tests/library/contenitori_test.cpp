@@ -3,8 +3,8 @@
 // machine cannot hold.
 #include <sys/resource.h>
 
-#include <csignal>
 #include <climits>
+#include <csignal>
 #include <functional>
 #include <new>
 #include <sstream>
@@ -256,10 +256,26 @@ TEST_F(Contenitori, EachTypeNamesItselfInTheCopyWarning) {
         std::function<void()> copia;
     };
     const Caso casi[] = {
-        {"VettoreInt", [] { VettoreInt v; per_valore(v); }},
-        {"MatriceInt", [] { MatriceInt m; per_valore(m); }},
-        {"VettoreFloat", [] { VettoreFloat v; per_valore(v); }},
-        {"MatriceFloat", [] { MatriceFloat m; per_valore(m); }},
+        {"VettoreInt",
+         [] {
+             VettoreInt v;
+             per_valore(v);
+         }},
+        {"MatriceInt",
+         [] {
+             MatriceInt m;
+             per_valore(m);
+         }},
+        {"VettoreFloat",
+         [] {
+             VettoreFloat v;
+             per_valore(v);
+         }},
+        {"MatriceFloat",
+         [] {
+             MatriceFloat m;
+             per_valore(m);
+         }},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.tipo);
@@ -441,8 +457,10 @@ TEST_F(MemoriaEnorme, HugeSizesAreLibraryErrors) {
     f.NumeroColonne(UINT_MAX);
     const Caso casi[] = {
         {"vector of -1 cells", [&] { v.Dimensione(UINT_MAX); }, memoria_cella_int},
-        {"matrix of -1 by -1", [&] { m.Dimensioni(UINT_MAX, UINT_MAX); }, "E Memoria insufficiente: il contenitore chiede 4294967295 elementi di "},
-        {"float rows of -1 cells", [&] { f.NumeroRighe(UINT_MAX); }, "E Memoria insufficiente: il contenitore chiede 4294967295 elementi di "},
+        {"matrix of -1 by -1", [&] { m.Dimensioni(UINT_MAX, UINT_MAX); },
+         "E Memoria insufficiente: il contenitore chiede 4294967295 elementi di "},
+        {"float rows of -1 cells", [&] { f.NumeroRighe(UINT_MAX); },
+         "E Memoria insufficiente: il contenitore chiede 4294967295 elementi di "},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -481,7 +499,8 @@ TEST_F(MemoriaContenitoriMorte, AFailedAllocationIsTheLibrarysMemoryError) {
             std::get_new_handler()();
         },
         ExitedWithCode(1),
-        ContieneInOrdine(uscita_errore(voce_errore(1, "E Memoria insufficiente: il contenitore chiede 7 elementi di 4 byte"))));
+        ContieneInOrdine(
+            uscita_errore(voce_errore(1, "E Memoria insufficiente: il contenitore chiede 7 elementi di 4 byte"))));
     EXPECT_EXIT(std::get_new_handler()(), ExitedWithCode(1),
                 ContieneInOrdine(uscita_errore(voce_errore(
                     1, "E Memoria insufficiente: il programma ha chiesto piu` memoria di quella disponibile"))));

@@ -92,8 +92,9 @@ TEST(BoxLayoutTest, EverythingFitsInsideTheBoxAndTheBoxOnTheScreen) {
         }
         std::size_t widest = 0;
         for (const std::string& line : layout.lines) widest = std::max(widest, line.size());
-        const bool fits = static_cast<int>(widest) * 8 <= layout.text.right - layout.text.left &&
-                          static_cast<int>(layout.lines.size()) * layout.line_height <= layout.text.bottom - layout.text.top;
+        const bool fits =
+            static_cast<int>(widest) * 8 <= layout.text.right - layout.text.left &&
+            static_cast<int>(layout.lines.size()) * layout.line_height <= layout.text.bottom - layout.text.top;
         EXPECT_EQ(fits, c.text_fits);
         EXPECT_GE(layout.line_height, font.height());
     }

@@ -76,10 +76,8 @@ TEST_F(BoxTest, AnsweredByOkEnterSpaceEscapeAndItsCloseButton) {
         std::function<void()> answer;
     };
     const std::vector<Case> cases = {
-        {"enter", [&] { platform::post_char(box_, 13); }},
-        {"space", [&] { platform::post_char(box_, ' '); }},
-        {"escape", [&] { platform::post_char(box_, 27); }},
-        {"close button", [&] { platform::post_close(box_); }},
+        {"enter", [&] { platform::post_char(box_, 13); }},       {"space", [&] { platform::post_char(box_, ' '); }},
+        {"escape", [&] { platform::post_char(box_, 27); }},      {"close button", [&] { platform::post_close(box_); }},
         {"click on OK", [&] { click(button_x(), button_y()); }},
     };
     for (const Case& c : cases) {
@@ -173,7 +171,8 @@ TEST_F(BoxTest, IsDrawnWithItsTextIconAndButton) {
         return false;
     };
     EXPECT_TRUE(has_other_than_face(layout.icon)) << "icon";
-    EXPECT_TRUE(has_other_than_face({layout.text.left, layout.text.top, layout.text.right, layout.text.top + layout.line_height}))
+    EXPECT_TRUE(has_other_than_face(
+        {layout.text.left, layout.text.top, layout.text.right, layout.text.top + layout.line_height}))
         << "first line";
     EXPECT_TRUE(has_other_than_face({layout.text.left, layout.text.top + layout.line_height, layout.text.right,
                                      layout.text.top + 2 * layout.line_height}))

@@ -39,7 +39,16 @@ TEST(RasterBlit, CopiesOnlyWhatBothBitmapsAndTheClipAllow) {
         {"negative size", 5, 5, -3, 4, 0, 0, std::nullopt, {0, 0}, {0, 0}},
         {"huge", INT_MIN, INT_MIN, INT_MAX, INT_MAX, INT_MIN, INT_MIN, std::nullopt, {0, 0}, {0, 0}},
         {"huge size", 0, 0, INT_MAX, INT_MAX, 0, 0, std::nullopt, {0, 0}, {0, 0}},
-        {"huge offsets", INT_MAX, INT_MAX, 10, 10, INT_MIN, INT_MIN, std::nullopt, {INT_MIN, INT_MIN}, {INT_MAX, INT_MAX}},
+        {"huge offsets",
+         INT_MAX,
+         INT_MAX,
+         10,
+         10,
+         INT_MIN,
+         INT_MIN,
+         std::nullopt,
+         {INT_MIN, INT_MIN},
+         {INT_MAX, INT_MAX}},
     };
     for (const BlitCase& k : cases) {
         SCOPED_TRACE(k.name);
@@ -61,8 +70,8 @@ TEST(RasterBlit, CopiesOnlyWhatBothBitmapsAndTheClipAllow) {
                 const long long fy = ly - k.y + k.sy + k.source_origin.y;
                 const bool in_box = lx >= k.x && ly >= k.y && lx < static_cast<long long>(k.x) + k.w &&
                                     ly < static_cast<long long>(k.y) + k.h;
-                const bool in_clip = !k.clip || (tx >= k.clip->left && tx < k.clip->right && ty >= k.clip->top &&
-                                                 ty < k.clip->bottom);
+                const bool in_clip =
+                    !k.clip || (tx >= k.clip->left && tx < k.clip->right && ty >= k.clip->top && ty < k.clip->bottom);
                 const bool in_source = fx >= 0 && fy >= 0 && fx < 10 && fy < 8;
                 const Color want =
                     in_box && in_clip && in_source ? numbered(static_cast<int>(fx), static_cast<int>(fy)) : paper;

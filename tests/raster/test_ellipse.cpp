@@ -30,8 +30,8 @@ PixelSet thin_outline(const Rect& b) {
     PixelSet out;
     for (int y = b.top - 1; y <= b.bottom; ++y)
         for (int x = b.left - 1; x <= b.right; ++x)
-            if (inside(b, x, y) && (!inside(b, x - 1, y) || !inside(b, x + 1, y) || !inside(b, x, y - 1) ||
-                                    !inside(b, x, y + 1)))
+            if (inside(b, x, y) &&
+                (!inside(b, x - 1, y) || !inside(b, x + 1, y) || !inside(b, x, y - 1) || !inside(b, x, y + 1)))
                 out.insert({x, y});
     return out;
 }
@@ -64,7 +64,8 @@ TEST(RasterEllipse, StaysInsideItsBoxAndTouchesEverySide) {
         c.surface.set_brush(Brush::solid(fill));
         c.surface.ellipse(b);
         EXPECT_EQ(bounding(c.changed()), PixelSet({{b.left, b.top}, {b.right - 1, b.bottom - 1}}));
-        EXPECT_EQ(c.pixels_of(ink), thin_outline(b)) << "missing " << describe(minus(thin_outline(b), c.pixels_of(ink)));
+        EXPECT_EQ(c.pixels_of(ink), thin_outline(b))
+            << "missing " << describe(minus(thin_outline(b), c.pixels_of(ink)));
         EXPECT_EQ(c.changed(), inside_pixels(b));
     }
 }

@@ -17,8 +17,8 @@ using platform::Point;
 using platform::Rect;
 
 std::string trace(int x0, int y0, int x1, int y1) {
-    return "(" + std::to_string(x0) + "," + std::to_string(y0) + ")-(" + std::to_string(x1) + "," +
-           std::to_string(y1) + ")";
+    return "(" + std::to_string(x0) + "," + std::to_string(y0) + ")-(" + std::to_string(x1) + "," + std::to_string(y1) +
+           ")";
 }
 
 TEST(RasterLines, SimpleLinesLeaveOutTheirEndPixel) {
@@ -51,9 +51,9 @@ TEST(RasterLines, SimpleLinesLeaveOutTheirEndPixel) {
 // 8-connected chain from the start pixel, never the end pixel, never farther
 // than half a pixel from the true line along the minor axis.
 TEST(RasterLines, EveryOctantStepsAlongTheMajorAxis) {
-    const Point deltas[] = {{12, 0}, {12, 5}, {12, 12}, {5, 12}, {0, 12}, {-5, 12}, {-12, 12}, {-12, 5},
-                            {-12, 0}, {-12, -5}, {-12, -12}, {-5, -12}, {0, -12}, {5, -12}, {12, -12}, {12, -5},
-                            {1, 7}, {-7, 1}, {3, -11}, {11, 2}};
+    const Point deltas[] = {{12, 0},   {12, 5},  {12, 12},  {5, 12},    {0, 12},   {-5, 12}, {-12, 12},
+                            {-12, 5},  {-12, 0}, {-12, -5}, {-12, -12}, {-5, -12}, {0, -12}, {5, -12},
+                            {12, -12}, {12, -5}, {1, 7},    {-7, 1},    {3, -11},  {11, 2}};
     const Point start{20, 20};
     for (const Point& d : deltas) {
         SCOPED_TRACE(trace(start.x, start.y, start.x + d.x, start.y + d.y));
@@ -170,7 +170,12 @@ TEST(RasterLines, HugeCoordinatesDrawTheVisiblePart) {
         {"column through origin", {INT_MAX, INT_MIN}, {INT_MAX, INT_MAX}, {INT_MIN + 4, 0}, 1, column3},
         {"outside", {INT_MIN, -1}, {INT_MAX, -1}, {0, 0}, 1, {}},
         {"outside far", {INT_MIN, INT_MAX}, {INT_MAX, INT_MAX}, {INT_MAX, INT_MAX}, 1, {}},
-        {"wide row", {INT_MIN, 5}, {INT_MAX, 5}, {0, 0}, 3, [] {
+        {"wide row",
+         {INT_MIN, 5},
+         {INT_MAX, 5},
+         {0, 0},
+         3,
+         [] {
              PixelSet s;
              for (int k = 0; k < 32; ++k)
                  for (int y = 4; y <= 6; ++y) s.insert({k, y});
@@ -240,9 +245,15 @@ TEST(RasterLines, VerticalWidePensCoverTheBand) {
         int y0, y1;
     };
     const Case cases[] = {
-        {"1 down", 20, 21},  {"2 up", 20, 18},   {"3 down", 17, 20},
-        {"5 up", 22, 17},     {"12 down", 10, 22}, {"30 up", 35, 5},   {"from far above", -1000000, 25},
-        {"to far below", 12, 1000000}, {"across the page", 1000000, -1000000},
+        {"1 down", 20, 21},
+        {"2 up", 20, 18},
+        {"3 down", 17, 20},
+        {"5 up", 22, 17},
+        {"12 down", 10, 22},
+        {"30 up", 35, 5},
+        {"from far above", -1000000, 25},
+        {"to far below", 12, 1000000},
+        {"across the page", 1000000, -1000000},
     };
     for (const Case& k : cases)
         for (int width = 2; width <= 9; ++width) {

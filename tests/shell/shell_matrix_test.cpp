@@ -25,8 +25,8 @@ struct Caso {
 TEST(RowSortedMatrix, FindsPresentValuesAndRejectsAbsentOnes) {
     MatriceInt m = matrice({{1, 3, 3, 7}, {9, 12, 15, 15}, {20, 21, 30, 41}});
     const Caso casi[] = {
-        {1, true},  {41, true},  {7, true},   {9, true},   {15, true},  {30, true},
-        {0, false}, {42, false}, {8, false},  {2, false},  {16, false}, {-5, false},
+        {1, true},  {41, true},  {7, true},  {9, true},  {15, true},  {30, true},
+        {0, false}, {42, false}, {8, false}, {2, false}, {16, false}, {-5, false},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.valore);
@@ -88,7 +88,8 @@ TEST(RowSortedMatrix, FillNeverDecreasesAndSearchesAgreeWithAScan) {
                 for (int j = 0; j < colonne; ++j) scan = scan || m[i][j] == v;
             SCOPED_TRACE(::testing::Message() << "prova " << prova << " valore " << v);
             EXPECT_EQ(ElementoInMatrice(m, righe, colonne, v), scan);
-            for (int i = 0; i < righe; ++i) EXPECT_EQ(ElementoInRiga(m, i, colonne, v), ElementoInRiga2(m, i, colonne, v));
+            for (int i = 0; i < righe; ++i)
+                EXPECT_EQ(ElementoInRiga(m, i, colonne, v), ElementoInRiga2(m, i, colonne, v));
         }
     }
 }

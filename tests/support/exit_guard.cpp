@@ -20,8 +20,8 @@ namespace test_support {
 
 namespace {
 
-bool running = false;        // between install_exit_guard and tests_finished
-char current_test[512] = ""; // the test that is running, or empty between tests
+bool running = false;         // between install_exit_guard and tests_finished
+char current_test[512] = "";  // the test that is running, or empty between tests
 
 void write_err(const char* text) {
     std::size_t left = std::strlen(text);

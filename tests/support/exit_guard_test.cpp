@@ -25,18 +25,21 @@ TEST(ExitGuard, AnEndWhileATestRunsFailsWithItsName) {
     const Caso casi[] = {
         {"normal end", {"--gtest_filter=Sonda.RunsToItsEnd"}, 0, ""},
         {"exit(0)", {"--gtest_filter=Sonda.ExitZeroHalfway"}, 1, "Sonda.ExitZeroHalfway" + fine_anticipata},
-        {"exit(3)", {"--gtest_filter=Sonda.ExitWithAStatusHalfway"}, 1,
+        {"exit(3)",
+         {"--gtest_filter=Sonda.ExitWithAStatusHalfway"},
+         1,
          "Sonda.ExitWithAStatusHalfway" + fine_anticipata},
         {"quick_exit", {"--gtest_filter=Sonda.QuickExitHalfway"}, 1, "Sonda.QuickExitHalfway" + fine_anticipata},
         {"death test, fast", {"--gtest_filter=Sonda.ExitInsideADeathTest"}, 0, ""},
         {"death test, threadsafe",
-         {"--gtest_filter=Sonda.ExitInsideADeathTest", "--gtest_death_test_style=threadsafe"}, 0, ""},
+         {"--gtest_filter=Sonda.ExitInsideADeathTest", "--gtest_death_test_style=threadsafe"},
+         0,
+         ""},
         {"whole binary", {}, 1, "Sonda.ExitZeroHalfway" + fine_anticipata},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
-        const test_support::RunResult r =
-            test_support::run_program(EXIT_GUARD_PROBE, c.argomenti, "");
+        const test_support::RunResult r = test_support::run_program(EXIT_GUARD_PROBE, c.argomenti, "");
         EXPECT_EQ(r.exit_code, c.stato) << r.out << r.err;
         if (c.messaggio.empty()) {
             EXPECT_EQ(r.err.find(fine_anticipata), std::string::npos) << r.err;

@@ -17,13 +17,9 @@ std::string voce(int numero, const char* tipo, const std::string& testo) {
 
 }  // namespace
 
-std::string voce_errore(int numero, const std::string& testo) {
-    return voce(numero, " - ERRORE ", testo);
-}
+std::string voce_errore(int numero, const std::string& testo) { return voce(numero, " - ERRORE ", testo); }
 
-std::string voce_warning(int numero, const std::string& testo) {
-    return voce(numero, " - WARNING ", testo);
-}
+std::string voce_warning(int numero, const std::string& testo) { return voce(numero, " - WARNING ", testo); }
 
 const std::string nota_ripetizione = "\n (Errore ripetuto anche per altri oggetti) ";
 

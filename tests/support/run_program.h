@@ -8,9 +8,9 @@
 namespace test_support {
 
 struct RunResult {
-    int exit_code = -1;     // the exit status, or 128 + signal when killed by one
-    std::string out;        // standard output
-    std::string err;        // standard error
+    int exit_code = -1;  // the exit status, or 128 + signal when killed by one
+    std::string out;     // standard output
+    std::string err;     // standard error
 };
 
 // Runs `program` with `args`, feeding `input` on standard input and adding

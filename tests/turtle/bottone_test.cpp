@@ -53,7 +53,8 @@ std::vector<int> pixel_di(int x0, int y0, int x1, int y1) {
 // A background of many colours over the box, so that every pixel put back is checked.
 void dipingi_motivo(int x0, int y0, int x1, int y1) {
     for (int x = x0; x <= x1; ++x)
-        for (int y = y0; y <= y1; ++y) putpixel(x, y, RGB(static_cast<char>(x * 7), static_cast<char>(y * 13), static_cast<char>(x + y)));
+        for (int y = y0; y <= y1; ++y)
+            putpixel(x, y, RGB(static_cast<char>(x * 7), static_cast<char>(y * 13), static_cast<char>(x + y)));
 }
 
 void muovi_mouse(platform::MouseKind tipo, int x, int y) {
@@ -79,11 +80,11 @@ TEST(Bottone, SizeAndLabelsFollowTheText) {
     Tartaruga t(800, 600);
     struct Caso {
         const char* testo;
-        float w, h;                // sizes asked for
-        int dx, dy;                // x2 - x1 and y2 - y1 expected
-        int etichette, due;        // nEtichette, dueEtichette
-        const char* prima;         // the label drawn in state 0
-        int colore;                // the label colour
+        float w, h;          // sizes asked for
+        int dx, dy;          // x2 - x1 and y2 - y1 expected
+        int etichette, due;  // nEtichette, dueEtichette
+        const char* prima;   // the label drawn in state 0
+        int colore;          // the label colour
     };
     const int h = altezza(), h25 = static_cast<int>(2.5f * h);
     const int bianco = packed(Bianco);
@@ -184,9 +185,9 @@ TEST_F(BottoneAspetto, StatesSelectLabelsAndTheBrighterFace) {
         bool piu_chiara;  // drawn with the brighter face
     };
     const Caso casi[] = {
-        {"Si\nNo", 1, 1, "No", true},    {"Si\nNo", 3, 1, "No", true},    {"Si\nNo", 2, 0, "Si", false},
-        {"Si\nNo\n", 1, 1, "No", false}, {"a\nb\nc", 1, 1, "b", false},   {"a\nb\nc", 2, 2, "c", false},
-        {"a\nb\nc", 5, 2, "c", false},   {"Uno", 7, 0, "Uno", false},     {nullptr, 4, 0, "(none)", false},
+        {"Si\nNo", 1, 1, "No", true},    {"Si\nNo", 3, 1, "No", true},  {"Si\nNo", 2, 0, "Si", false},
+        {"Si\nNo\n", 1, 1, "No", false}, {"a\nb\nc", 1, 1, "b", false}, {"a\nb\nc", 2, 2, "c", false},
+        {"a\nb\nc", 5, 2, "c", false},   {"Uno", 7, 0, "Uno", false},   {nullptr, 4, 0, "(none)", false},
     };
     const int chiara = packed(Rosso + Grigio);
     for (const Caso& c : casi) {
@@ -240,8 +241,13 @@ std::tuple<int, unsigned, int> linee_ora() {
 }
 
 TEST_F(BottoneAspetto, TheNormalLookUsesTheCallersLinesAndLeavesThemAsTheyWere) {
-    const struct { const char* nome; int stile; unsigned motivo; int spessore; } casi[] = {
-        {"solid", 0, 0, 1},  {"dotted", 1, 0, 1},      {"dashed", 3, 0, 1},
+    const struct {
+        const char* nome;
+        int stile;
+        unsigned motivo;
+        int spessore;
+    } casi[] = {
+        {"solid", 0, 0, 1},          {"dotted", 1, 0, 1},     {"dashed", 3, 0, 1},
         {"user bits", 4, 0x3333, 1}, {"solid wide", 0, 0, 3}, {"dashed wide", 3, 0, 3},
     };
     const int bx1 = px1 - 4, by1 = py1 - 4, bx2 = px1 + 104, by2 = py1 + 44;
@@ -288,16 +294,16 @@ TEST_F(BottoneAspetto, ALabelWiderThanItsButtonSpillsAndComesBackWhenItGoes) {
     const struct {
         const char* testo;
         float w, h;
-        unsigned stato;    // the state shown last
-        int orizz, vert;   // the text justification
+        unsigned stato;   // the state shown last
+        int orizz, vert;  // the text justification
     } casi[] = {
         {"Una etichetta lunga", 30, 20, 0, 0, 2},
         {"OK", 4, 4, 0, 0, 2},
-        {"Si\nUna etichetta lunga", 30, 20, 1, 0, 2},   // the changed look
-        {"Si\nUna etichetta lunga\n", 30, 20, 1, 0, 2}, // the normal look of state 1
+        {"Si\nUna etichetta lunga", 30, 20, 1, 0, 2},    // the changed look
+        {"Si\nUna etichetta lunga\n", 30, 20, 1, 0, 2},  // the normal look of state 1
         {"a\nUna etichetta lunga\nOK", 30, 20, 1, 0, 2},
-        {"Una etichetta lunga", 30, 20, 0, 1, 1},        // centred on the point
-        {"Una etichetta lunga", 30, 20, 0, 2, 0},        // right and bottom
+        {"Una etichetta lunga", 30, 20, 0, 1, 1},  // centred on the point
+        {"Una etichetta lunga", 30, 20, 0, 2, 0},  // right and bottom
     };
     const int bx1 = 0, by1 = py1 - 40, bx2 = px1 + 300, by2 = py1 + 60;
     const int segno = 0x123456;  // not a colour of the pattern
@@ -364,8 +370,11 @@ TEST_F(BottoneAspetto, ATurtleFigureOverTheButtonSurvivesItsDrawingAndRemoval) {
 
 TEST(BottoneMouse, OnTheButtonIsInclusiveOfEveryEdgeAndWaitsOnlyThere) {
     Bottone b(xb, yb, Blu, "OK", 100, 40);  // pixels 99..199 x 99..139
-    const struct { int x, y; bool sopra; } casi[] = {
-        {99, 99, true},   {199, 139, true},  {99, 139, true},  {199, 99, true},  {150, 120, true},
+    const struct {
+        int x, y;
+        bool sopra;
+    } casi[] = {
+        {99, 99, true},   {199, 139, true},  {99, 139, true},  {199, 99, true},   {150, 120, true},
         {98, 120, false}, {200, 120, false}, {150, 98, false}, {150, 140, false}, {0, 0, false},
     };
     for (const auto& c : casi) {
@@ -454,21 +463,32 @@ protected:
 TEST_F(BottoneLimiti, AButtonMustLieWhollyInsideTheFrame) {
     const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
     // A 32 x 32 button without text; pixel x = trunc(x + 399.5), y = trunc(299.5 - y).
-    const struct { float x, y, w, h; bool entra; } casi[] = {
-        {367.5f, 0, 32, 32, true},     // right edge on column 799
-        {368.5f, 0, 32, 32, false},    // column 800
-        {390, 0, 20, 20, false},       // the right edge past the frame
-        {0, -267.5f, 32, 32, true},    // bottom edge on row 599
-        {0, -268.5f, 32, 32, false},   // row 600
+    const struct {
+        float x, y, w, h;
+        bool entra;
+    } casi[] = {
+        {367.5f, 0, 32, 32, true},        // right edge on column 799
+        {368.5f, 0, 32, 32, false},       // column 800
+        {390, 0, 20, 20, false},          // the right edge past the frame
+        {0, -267.5f, 32, 32, true},       // bottom edge on row 599
+        {0, -268.5f, 32, 32, false},      // row 600
         {-399.5f, 299.5f, 32, 32, true},  // top-left corner on pixel (0, 0)
-        {-400, 0, 32, 32, true},       // -0.5 truncates to column 0
-        {-400.5f, 0, 32, 32, false},   // column -1
-        {0, 300.5f, 32, 32, false},    // row -1
+        {-400, 0, 32, 32, true},          // -0.5 truncates to column 0
+        {-400.5f, 0, 32, 32, false},      // column -1
+        {0, 300.5f, 32, 32, false},       // row -1
         // Edges that are not finite or do not fit an int lie off the screen.
-        {nan, 0, 32, 32, false},       {inf, 0, 32, 32, false},   {-inf, 0, 32, 32, false},
-        {1e12f, 0, 32, 32, false},     {-1e12f, 0, 32, 32, false}, {0, nan, 32, 32, false},
-        {0, 1e12f, 32, 32, false},     {0, 0, nan, 32, false},     {0, 0, inf, 32, false},
-        {0, 0, 1e12f, 32, false},      {0, 0, 32, nan, false},     {0, 0, 32, -inf, false},
+        {nan, 0, 32, 32, false},
+        {inf, 0, 32, 32, false},
+        {-inf, 0, 32, 32, false},
+        {1e12f, 0, 32, 32, false},
+        {-1e12f, 0, 32, 32, false},
+        {0, nan, 32, 32, false},
+        {0, 1e12f, 32, 32, false},
+        {0, 0, nan, 32, false},
+        {0, 0, inf, 32, false},
+        {0, 0, 1e12f, 32, false},
+        {0, 0, 32, nan, false},
+        {0, 0, 32, -inf, false},
         {0, 0, 32, 1e12f, false},
     };
     const int istanze = Grafica::IstanzeGrafiche;
@@ -489,8 +509,9 @@ TEST_F(BottoneLimiti, AButtonMustLieWhollyInsideTheFrame) {
 
 TEST(BottoneDeathTest, AButtonPastTheRightEdgeEndsTheProgram) {
     Tartaruga t(800, 600);
-    EXPECT_EXIT(Bottone(390, 0, Blu, "OK", 20, 20), [](int status) { return WIFEXITED(status); },
-                "Bottone fuori dai limiti dello schermo");
+    EXPECT_EXIT(
+        Bottone(390, 0, Blu, "OK", 20, 20), [](int status) { return WIFEXITED(status); },
+        "Bottone fuori dai limiti dello schermo");
 }
 
 }  // namespace

@@ -15,10 +15,21 @@ using namespace tarta;
 
 TEST(TruncSat, TowardZeroAndSaturating) {
     const double inf = std::numeric_limits<double>::infinity();
-    const struct { double v; int atteso; } casi[] = {
-        {399.5, 399}, {399.99, 399}, {-0.5, 0}, {-7.9, -7}, {0.0, 0},
-        {1e20, limite_pixel}, {-1e20, -limite_pixel}, {inf, limite_pixel}, {-inf, -limite_pixel},
-        {std::nan(""), 0}, {1073741822.7, 1073741822},
+    const struct {
+        double v;
+        int atteso;
+    } casi[] = {
+        {399.5, 399},
+        {399.99, 399},
+        {-0.5, 0},
+        {-7.9, -7},
+        {0.0, 0},
+        {1e20, limite_pixel},
+        {-1e20, -limite_pixel},
+        {inf, limite_pixel},
+        {-inf, -limite_pixel},
+        {std::nan(""), 0},
+        {1073741822.7, 1073741822},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.v);
@@ -28,11 +39,24 @@ TEST(TruncSat, TowardZeroAndSaturating) {
 
 TEST(TruncSat, OverTheWholeIntRange) {
     const double inf = std::numeric_limits<double>::infinity();
-    const struct { double v; int atteso; } casi[] = {
-        {1073742079.0, 1073742079}, {-1073742079.9, -1073742079}, {2147483646.9, 2147483646},
-        {2147483647.0, INT_MAX}, {2147483648.0, INT_MAX}, {1e10, INT_MAX}, {inf, INT_MAX},
-        {-2147483647.9, -2147483647}, {-2147483648.0, INT_MIN}, {-1e20, INT_MIN}, {-inf, INT_MIN},
-        {std::nan(""), 0}, {-1.0, -1}, {255.9, 255},
+    const struct {
+        double v;
+        int atteso;
+    } casi[] = {
+        {1073742079.0, 1073742079},
+        {-1073742079.9, -1073742079},
+        {2147483646.9, 2147483646},
+        {2147483647.0, INT_MAX},
+        {2147483648.0, INT_MAX},
+        {1e10, INT_MAX},
+        {inf, INT_MAX},
+        {-2147483647.9, -2147483647},
+        {-2147483648.0, INT_MIN},
+        {-1e20, INT_MIN},
+        {-inf, INT_MIN},
+        {std::nan(""), 0},
+        {-1.0, -1},
+        {255.9, 255},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.v);
@@ -42,13 +66,15 @@ TEST(TruncSat, OverTheWholeIntRange) {
 
 TEST(RiduciAngolo, TurnsEndBetweenZeroAndTwoPi) {
     // angle before, degrees turned right, expected angle after
-    const struct { float da; float gradi; float atteso; float tolleranza; } casi[] = {
-        {angolo_nord, 90, 0.0f, 1e-7f},
-        {0.0f, -90, angolo_nord, 1e-6f},
-        {angolo_nord, 360, angolo_nord, 1e-6f},
-        {angolo_nord, -360, angolo_nord, 1e-6f},
-        {angolo_nord, 180, 4.712389f, 1e-6f},
-        {angolo_nord, 3600, angolo_nord, 1e-4f},
+    const struct {
+        float da;
+        float gradi;
+        float atteso;
+        float tolleranza;
+    } casi[] = {
+        {angolo_nord, 90, 0.0f, 1e-7f},         {0.0f, -90, angolo_nord, 1e-6f},
+        {angolo_nord, 360, angolo_nord, 1e-6f}, {angolo_nord, -360, angolo_nord, 1e-6f},
+        {angolo_nord, 180, 4.712389f, 1e-6f},   {angolo_nord, 3600, angolo_nord, 1e-4f},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.gradi);
@@ -69,7 +95,10 @@ float due_cicli(float a) {
 }
 
 TEST(RiduciAngolo, GivesTheLoopsExactResultWhereverTheyEnd) {
-    const struct { float gradi; float atteso; } giri[] = {{400000, 0.8906687f}, {3e6f, 6.0976820f}};
+    const struct {
+        float gradi;
+        float atteso;
+    } giri[] = {{400000, 0.8906687f}, {3e6f, 6.0976820f}};
     for (const auto& g : giri) {
         SCOPED_TRACE(g.gradi);
         EXPECT_EQ(riduci_angolo(angolo_nord - g.gradi * gradi_in_radianti), g.atteso);
@@ -105,9 +134,12 @@ TEST(RiduciAngolo, WhereTheLoopsWouldNeverEndTheRemainderIsTaken) {
 }
 
 TEST(IndiceVerso, SixteenthsShiftedByPointFour) {
-    const struct { float a; int atteso; } casi[] = {
-        {0.0f, 0}, {0.23f, 0}, {0.24f, 1}, {angolo_nord, 4}, {3.14159265f, 8},
-        {4.712389f, 12}, {6.2831855f, 16}, {5.9f, 15},
+    const struct {
+        float a;
+        int atteso;
+    } casi[] = {
+        {0.0f, 0},        {0.23f, 0},      {0.24f, 1},       {angolo_nord, 4},
+        {3.14159265f, 8}, {4.712389f, 12}, {6.2831855f, 16}, {5.9f, 15},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.a);
@@ -116,9 +148,20 @@ TEST(IndiceVerso, SixteenthsShiftedByPointFour) {
 }
 
 TEST(PezziAvanti, ChunksOfAtMost36UnitsWithADelay) {
-    const struct { float d; int ritardo; int atteso; } casi[] = {
-        {100, 40, 2}, {72, 40, 2}, {30, 40, 1}, {-100, 40, 2}, {0, 40, 1},
-        {100, 0, 1}, {1e30f, 0, 1}, {1e30f, 40, limite_pixel}, {-1e30f, 40, limite_pixel},
+    const struct {
+        float d;
+        int ritardo;
+        int atteso;
+    } casi[] = {
+        {100, 40, 2},
+        {72, 40, 2},
+        {30, 40, 1},
+        {-100, 40, 2},
+        {0, 40, 1},
+        {100, 0, 1},
+        {1e30f, 0, 1},
+        {1e30f, 40, limite_pixel},
+        {-1e30f, 40, limite_pixel},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.d);
@@ -127,7 +170,12 @@ TEST(PezziAvanti, ChunksOfAtMost36UnitsWithADelay) {
 }
 
 TEST(CodiceColore, DigitRunAndConsumedCharacters) {
-    const struct { const char* testo; bool codice; int colore; std::size_t consumati; } casi[] = {
+    const struct {
+        const char* testo;
+        bool codice;
+        int colore;
+        std::size_t consumati;
+    } casi[] = {
         {"@C5x", true, 5, 3},
         {"@C123", true, 123, 4},
         {"@C12", true, 12, 4},
@@ -153,10 +201,14 @@ TEST(CodiceColore, DigitRunAndConsumedCharacters) {
 }
 
 TEST(PausaDopo, PunctuationAndBlanksWithoutOverflow) {
-    const struct { char c; int ritardo; int attesa; } casi[] = {
-        {'.', 10, 30}, {'!', 10, 30}, {'?', 10, 30}, {',', 10, 20}, {':', 10, 20},
-        {';', 10, 20}, {' ', 10, 10}, {'a', 10, 0}, {'.', INT_MAX, INT_MAX},
-        {',', 1500000000, INT_MAX}, {' ', INT_MAX, INT_MAX},
+    const struct {
+        char c;
+        int ritardo;
+        int attesa;
+    } casi[] = {
+        {'.', 10, 30},           {'!', 10, 30}, {'?', 10, 30}, {',', 10, 20},           {':', 10, 20},
+        {';', 10, 20},           {' ', 10, 10}, {'a', 10, 0},  {'.', INT_MAX, INT_MAX}, {',', 1500000000, INT_MAX},
+        {' ', INT_MAX, INT_MAX},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(std::string(1, c.c) + " " + std::to_string(c.ritardo));
@@ -171,8 +223,8 @@ struct Tasto {
     int byte;
     int scan;
 };
-constexpr Tasto HOME{0, 71}, END{0, 79}, LEFT{0, 75}, RIGHT{0, 77}, DEL{0, 83},
-    UP{0, 72}, F1{0, 59}, BS{8, 0}, INVIO{13, 0}, ESC{27, 0};
+constexpr Tasto HOME{0, 71}, END{0, 79}, LEFT{0, 75}, RIGHT{0, 77}, DEL{0, 83}, UP{0, 72}, F1{0, 59}, BS{8, 0},
+    INVIO{13, 0}, ESC{27, 0};
 
 std::vector<Tasto> testo(const std::string& s) {
     std::vector<Tasto> t;
@@ -234,8 +286,12 @@ TEST(LineEditor, KeyScripts) {
         {"Right at end", testo("a") + RIGHT, "a", 1, {400}, FineTasto::Continua},
         {"other scan codes", testo("ab") + UP + F1 + Tasto{0, 73} + Tasto{0, 82} + Tasto{0, 76}, "ab", 2, nessuno,
          FineTasto::Continua},
-        {"refused bytes", std::vector<Tasto>{{1, 0}, {9, 0}, {127, 0}, {128, 0}, {0x8A, 0}, {255, 0}}, "", 0,
-         {400, 400, 400, 400, 400, 400}, FineTasto::Continua},
+        {"refused bytes",
+         std::vector<Tasto>{{1, 0}, {9, 0}, {127, 0}, {128, 0}, {0x8A, 0}, {255, 0}},
+         "",
+         0,
+         {400, 400, 400, 400, 400, 400},
+         FineTasto::Continua},
         {"colour code typed", testo("@C5x") + INVIO, "@C5x", 4, nessuno, FineTasto::Invio},
         {"ESC", testo("abc") + ESC, "", 0, nessuno, FineTasto::Esc},
         {"keys after Enter ignored", testo("a") + INVIO + testo("b"), "a", 1, nessuno, FineTasto::Invio},
@@ -276,10 +332,22 @@ TEST(LineEditor, RemovedCountMarksTheCellsToWipe) {
 }
 
 TEST(ConvertiRiga, IntegersWholeLineOrRetry) {
-    const struct { const char* riga; bool ok; int valore; } casi[] = {
-        {"", true, 0}, {"12", true, 12}, {" 12", true, 12}, {"12 ", false, 12}, {"12a", false, 12},
-        {"-7", true, -7}, {"+3", true, 3}, {"-", false, 0}, {"abc", false, 0},
-        {"99999999999", true, INT_MAX}, {"-99999999999", true, INT_MIN},
+    const struct {
+        const char* riga;
+        bool ok;
+        int valore;
+    } casi[] = {
+        {"", true, 0},
+        {"12", true, 12},
+        {" 12", true, 12},
+        {"12 ", false, 12},
+        {"12a", false, 12},
+        {"-7", true, -7},
+        {"+3", true, 3},
+        {"-", false, 0},
+        {"abc", false, 0},
+        {"99999999999", true, INT_MAX},
+        {"-99999999999", true, INT_MIN},
         {"999999999999999999999999", true, INT_MAX},
     };
     for (const auto& c : casi) {
@@ -291,7 +359,10 @@ TEST(ConvertiRiga, IntegersWholeLineOrRetry) {
 }
 
 TEST(ConvertiRiga, LongIsClampedToItsOwnLimits) {
-    const struct { const char* riga; long valore; } casi[] = {
+    const struct {
+        const char* riga;
+        long valore;
+    } casi[] = {
         {"99999999999", 99999999999L},
         {"999999999999999999999999", LONG_MAX},
         {"-999999999999999999999999", LONG_MIN},
@@ -306,12 +377,25 @@ TEST(ConvertiRiga, LongIsClampedToItsOwnLimits) {
 
 TEST(ConvertiRiga, Reals) {
     const double inf = std::numeric_limits<double>::infinity();
-    const struct { const char* riga; bool ok; double d; float f; } casi[] = {
-        {"", true, 0, 0}, {"2.5", true, 2.5, 2.5f}, {" 0.1", true, 0.1, 0.1f}, {"-", false, 0, 0},
-        {".", false, 0, 0}, {"1e5x", false, 1e5, 1e5f}, {"1e300", true, 1e300, HUGE_VALF},
-        {"-1e300", true, -1e300, -HUGE_VALF}, {"1e999", true, inf, HUGE_VALF},
-        {"3.4e38", true, 3.4e38, 3.4e38f}, {"3.4028235e38", true, 3.4028235e38, FLT_MAX},
-        {"0x10", true, 16, 16}, {"-inf", true, -inf, -HUGE_VALF},
+    const struct {
+        const char* riga;
+        bool ok;
+        double d;
+        float f;
+    } casi[] = {
+        {"", true, 0, 0},
+        {"2.5", true, 2.5, 2.5f},
+        {" 0.1", true, 0.1, 0.1f},
+        {"-", false, 0, 0},
+        {".", false, 0, 0},
+        {"1e5x", false, 1e5, 1e5f},
+        {"1e300", true, 1e300, HUGE_VALF},
+        {"-1e300", true, -1e300, -HUGE_VALF},
+        {"1e999", true, inf, HUGE_VALF},
+        {"3.4e38", true, 3.4e38, 3.4e38f},
+        {"3.4028235e38", true, 3.4028235e38, FLT_MAX},
+        {"0x10", true, 16, 16},
+        {"-inf", true, -inf, -HUGE_VALF},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.riga);
@@ -326,7 +410,12 @@ TEST(ConvertiRiga, Reals) {
 
 TEST(RitagliaSegmento, OrdinaryLinesPassUnchangedFarOnesAreCut) {
     const int m = limite_segmento;
-    const struct { const char* nome; int x0, y0, x1, y1; bool resta; int ax, ay, bx, by; } casi[] = {
+    const struct {
+        const char* nome;
+        int x0, y0, x1, y1;
+        bool resta;
+        int ax, ay, bx, by;
+    } casi[] = {
         {"inside", 399, 299, 399, 199, true, 399, 299, 399, 199},
         {"on the edge", -m, 0, m, 0, true, -m, 0, m, 0},
         {"far end", 0, 0, limite_pixel, 0, true, 0, 0, m, 0},
@@ -350,12 +439,21 @@ TEST(RitagliaSegmento, OrdinaryLinesPassUnchangedFarOnesAreCut) {
 
 TEST(TroncaSeIntero, OnlyValuesThatFitAnInt) {
     const double inf = std::numeric_limits<double>::infinity();
-    const struct { double v; bool entra; int atteso; } casi[] = {
-        {399.9, true, 399},           {-0.5, true, 0},
-        {-7.9, true, -7},             {2147483647.9, true, INT_MAX},
-        {-2147483648.9, true, INT_MIN}, {2147483648.0, false, 0},
-        {-2147483649.0, false, 0},    {1e12, false, 0},
-        {inf, false, 0},              {-inf, false, 0},
+    const struct {
+        double v;
+        bool entra;
+        int atteso;
+    } casi[] = {
+        {399.9, true, 399},
+        {-0.5, true, 0},
+        {-7.9, true, -7},
+        {2147483647.9, true, INT_MAX},
+        {-2147483648.9, true, INT_MIN},
+        {2147483648.0, false, 0},
+        {-2147483649.0, false, 0},
+        {1e12, false, 0},
+        {inf, false, 0},
+        {-inf, false, 0},
         {std::nan(""), false, 0},
     };
     for (const auto& c : casi) {

@@ -7,8 +7,14 @@
 using namespace prova;
 
 TEST(Grafica, FirstTurtleOpensTheWindowAtTheSizeAsked) {
-    const struct { int w, h; float larghezz, altezz; } casi[] = {
-        {800, 600, 799, 599}, {5, 700, 799, 599}, {1000, 800, 999, 799}, {700, 9, 799, 599},
+    const struct {
+        int w, h;
+        float larghezz, altezz;
+    } casi[] = {
+        {800, 600, 799, 599},
+        {5, 700, 799, 599},
+        {1000, 800, 999, 799},
+        {700, 9, 799, 599},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(std::to_string(c.w) + " x " + std::to_string(c.h));
@@ -65,7 +71,10 @@ TEST(Grafica, ANewWindowStartsGreyAgain) {
 
 TEST(Grafica, FinestraVisibileRescalesTheFrame) {
     Tartaruga t(800, 600);
-    const struct { float l, top, r, b; float scalX, scalY, centrX, centrY; } casi[] = {
+    const struct {
+        float l, top, r, b;
+        float scalX, scalY, centrX, centrY;
+    } casi[] = {
         {-10, 10, 10, -10, 799.0f / 20, 599.0f / 20, 399.5f, 299.5f},
         {0, 100, 200, 0, 799.0f / 200, 5.99f, 0, 599},
         {10, -10, -10, 10, -799.0f / 20, -599.0f / 20, 399.5f, 299.5f},
@@ -103,14 +112,19 @@ TEST(Grafica, ResetDimensionReadsANewSizeAndKeepsCentreAndScales) {
     Tartaruga t(800, 600);
     Grafica::FinestraVisibile(-10, 10, 10, -10);
     const float sx = Grafica::ScalaX(), sy = Grafica::ScalaY(), cx = Grafica::CentroX(), cy = Grafica::CentroY();
-    const struct { int w, h; bool cancella; } casi[] = {{1000, 700, false}, {640, 480, true}, {800, 600, false}};
+    const struct {
+        int w, h;
+        bool cancella;
+    } casi[] = {{1000, 700, false}, {640, 480, true}, {800, 600, false}};
     for (const auto& c : casi) {
         SCOPED_TRACE(std::to_string(c.w) + " x " + std::to_string(c.h));
         platform::post_size(grwin::hWnd, c.w, c.h);
         GR_delay(1);
         ASSERT_EQ(getmaxx(), c.w - 1);
-        if (c.cancella) t.ClearScreen(Trasparente);
-        else Grafica::ResetDimension();
+        if (c.cancella)
+            t.ClearScreen(Trasparente);
+        else
+            Grafica::ResetDimension();
         EXPECT_EQ(Grafica::Larghezza(), static_cast<float>(c.w - 1));
         EXPECT_EQ(Grafica::Altezza(), static_cast<float>(c.h - 1));
         EXPECT_EQ(Grafica::CentroX(), cx);

@@ -71,7 +71,10 @@ TEST_F(Grafico, OneSamplePerColumnFromTheLeftEdgeAndTheCurveWhereTheyLand) {
 TEST_F(Grafico, GridAxesAndCurveStandWhereTheFrameSaysInTheirOwnColours) {
     const double cx = 399.5, cy = 299.5;
     auto riga_curva = [&](int colonna) { return static_cast<int>(cy - (colonna - cx) / 2); };
-    const struct { int x, y, colore; const char* cosa; } pixel[] = {
+    const struct {
+        int x, y, colore;
+        const char* cosa;
+    } pixel[] = {
         {static_cast<int>(cx + 100), 50, packed(Verde), "grid column right of the origin"},
         {static_cast<int>(cx + 300), 500, packed(Verde), "grid column right of the origin"},
         {static_cast<int>(cx - 200), 450, packed(Verde), "grid column left of the origin"},
@@ -95,8 +98,10 @@ TEST_F(Grafico, GridAxesAndCurveStandWhereTheFrameSaysInTheirOwnColours) {
     for (bool espressione : {false, true}) {
         SCOPED_TRACE(espressione ? "x/2" : "mezzo");
         t.ClearScreen(Trasparente);
-        if (espressione) disegna("x/2");
-        else disegna(mezzo);
+        if (espressione)
+            disegna("x/2");
+        else
+            disegna(mezzo);
         for (const auto& p : pixel) {
             SCOPED_TRACE(std::string(p.cosa) + " at " + std::to_string(p.x) + "," + std::to_string(p.y));
             EXPECT_EQ(getpixel(p.x, p.y), p.colore);
@@ -108,8 +113,10 @@ TEST_F(Grafico, WhereTheFunctionIsNotANumberNothingIsJoined) {
     for (bool espressione : {false, true}) {
         SCOPED_TRACE(espressione ? "sqrt(x)" : "std::sqrt");
         t.ClearScreen(Trasparente);
-        if (espressione) disegna("sqrt(x)");
-        else disegna(radice);
+        if (espressione)
+            disegna("sqrt(x)");
+        else
+            disegna(radice);
         EXPECT_EQ(rossi(0, 0, 398, 599), 0);
         EXPECT_GT(rossi(400, 0, 799, 599), 300);
     }
@@ -117,9 +124,13 @@ TEST_F(Grafico, WhereTheFunctionIsNotANumberNothingIsJoined) {
 
 TEST_F(Grafico, AnExpressionIsDrawnOnlyWhereOneEndLiesInTheRowsZeroToFourHundredSeventyNine) {
     // Constant curves: the row each lands on, and whether it is drawn.
-    const struct { const char* testo; int riga; bool disegnata; } costanti[] = {
-        {"-150", 449, true}, {"-180", 479, true}, {"-180.5", 480, false}, {"-250", 549, false},
-        {"299.5", 0, true},  {"300", 0, true},    // row -0.5 truncates to row 0
+    const struct {
+        const char* testo;
+        int riga;
+        bool disegnata;
+    } costanti[] = {
+        {"-150", 449, true},  {"-180", 479, true}, {"-180.5", 480, false},
+        {"-250", 549, false}, {"299.5", 0, true},  {"300", 0, true},  // row -0.5 truncates to row 0
     };
     for (const auto& c : costanti) {
         SCOPED_TRACE(c.testo);
@@ -146,7 +157,10 @@ TEST_F(Grafico, AnExpressionIsDrawnOnlyWhereOneEndLiesInTheRowsZeroToFourHundred
 TEST_F(Grafico, ASampleThatDividesByZeroEndsTheRunThere) {
     // 1/(x-0.5) meets its zero divisor at the sample x = 0.5 (column 400),
     // 1/(x+399.5) at the first sample, before the step.
-    const struct { const char* testo; bool sinistraDisegnata, figuraAlzata; } casi[] = {
+    const struct {
+        const char* testo;
+        bool sinistraDisegnata, figuraAlzata;
+    } casi[] = {
         {"1/(x-0.5)", true, true},
         {"1/(x+399.5)", false, false},
     };
@@ -169,17 +183,22 @@ TEST_F(Grafico, ASampleThatDividesByZeroEndsTheRunThere) {
 TEST(GraficoDeathTest, ADivisionByZeroEndsTheProgram) {
     Tartaruga t(800, 600);
     t.TempoPasso(0);
-    EXPECT_EXIT(t.GraficoFunzione(Espressione("1/(x-0.5)"), Rosso, Blu, Verde),
-                [](int status) { return WIFEXITED(status); }, "Divisione per zero");
+    EXPECT_EXIT(
+        t.GraficoFunzione(Espressione("1/(x-0.5)"), Rosso, Blu, Verde), [](int status) { return WIFEXITED(status); },
+        "Divisione per zero");
 }
 
 TEST_F(Grafico, SegmentsBreakWhereAnEndLeavesTheRowsMinusFiveHundredToNineHundredNinetyNine) {
     // Samples 0.5 to 9.5 lie on the spike, in the columns 400 to 409.
-    const struct { double altezza; bool salita; bool discesa; } casi[] = {
-        {799.5, true, true},      // up to row -500: both joined
-        {1000, false, false},     // row -700.5: neither
-        {-700.4, true, true},     // down to row 999.9: both joined
-        {-700.5, false, false},   // row 1000: neither
+    const struct {
+        double altezza;
+        bool salita;
+        bool discesa;
+    } casi[] = {
+        {799.5, true, true},     // up to row -500: both joined
+        {1000, false, false},    // row -700.5: neither
+        {-700.4, true, true},    // down to row 999.9: both joined
+        {-700.5, false, false},  // row 1000: neither
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.altezza);
@@ -196,8 +215,13 @@ TEST_F(Grafico, SegmentsBreakWhereAnEndLeavesTheRowsMinusFiveHundredToNineHundre
 }
 
 TEST_F(Grafico, TransparentGridOrAxesAreLeftOut) {
-    const struct { ColoreRGB assi, griglia; bool conAssi, conGriglia; } casi[] = {
-        {Blu, Verde, true, true}, {Trasparente, Verde, false, true}, {Blu, Trasparente, true, false},
+    const struct {
+        ColoreRGB assi, griglia;
+        bool conAssi, conGriglia;
+    } casi[] = {
+        {Blu, Verde, true, true},
+        {Trasparente, Verde, false, true},
+        {Blu, Trasparente, true, false},
     };
     for (const auto& c : casi) {
         t.ClearScreen(Trasparente);
@@ -220,8 +244,10 @@ TEST_F(Grafico, TheTurtleStaysAsItWasAndOneStepDelayIsWaited) {
         SCOPED_TRACE(espressione ? "x/2" : "mezzo");
         settextstyle(3, 1, 5);
         const std::uint64_t prima = adesso();
-        if (espressione) disegna("x/2");
-        else disegna(mezzo);
+        if (espressione)
+            disegna("x/2");
+        else
+            disegna(mezzo);
         EXPECT_EQ(adesso() - prima, 40u);
         EXPECT_EQ(SondaTarta::px(t), x);
         EXPECT_EQ(SondaTarta::py(t), y);

@@ -35,7 +35,9 @@ std::vector<std::string> etichette(const std::vector<LineaGriglia>& linee, bool 
 }
 
 TEST(GrigliaLayout, SpacingFollowsTheScaleInPowersOfTen) {
-    const struct { float scala, spaziatura; } casi[] = {
+    const struct {
+        float scala, spaziatura;
+    } casi[] = {
         {1, 100}, {-1, 100}, {50, 50}, {400, 40}, {2600, 26}, {0.02f, 200}, {30, 30}, {250, 250}, {251, 25.1f},
     };
     for (const auto& c : casi) {
@@ -62,8 +64,8 @@ TEST(GrigliaLayout, LinesAndLabelsOfTheFourPasses) {
          {"0", "100", "200", "300", "-100", "-200", "-300"},
          {"0", "-100", "-200", "100", "200"}},
         {50,
-         {399.5f, 449.5f, 499.5f, 549.5f, 599.5f, 649.5f, 699.5f, 749.5f, 349.5f, 299.5f, 249.5f, 199.5f, 149.5f,
-          99.5f, 49.5f},
+         {399.5f, 449.5f, 499.5f, 549.5f, 599.5f, 649.5f, 699.5f, 749.5f, 349.5f, 299.5f, 249.5f, 199.5f, 149.5f, 99.5f,
+          49.5f},
          {"0", "1", "2", "3", "4", "5", "6", "7", "-1", "-2", "-3", "-4", "-5", "-6", "-7"},
          {"0", "-1", "-2", "-3", "-4", "-5", "1", "2", "3", "4", "5"}},
         {400, {}, {"0", "0.1", "0.2", "0.3", "0.4", "0.5", "0.6", "0.7", "0.8", "0.9"}, {}},
@@ -102,8 +104,10 @@ TEST(GrigliaLayout, NoLabelsNearTheEdges) {
 
 TEST(GrigliaLayout, FarOriginsAndDegenerateScalesEndWithTheVisibleLines) {
     const float inf = std::numeric_limits<float>::infinity();
-    const struct { float cx, cy, sx, sy; } casi[] = {
-        {-1e12f, cy0, 1, 1}, {1e12f, cy0, 1, 1}, {cx0, -1e30f, 1, 1}, {cx0, 3e38f, 1, 1},
+    const struct {
+        float cx, cy, sx, sy;
+    } casi[] = {
+        {-1e12f, cy0, 1, 1}, {1e12f, cy0, 1, 1}, {cx0, -1e30f, 1, 1},    {cx0, 3e38f, 1, 1},
         {cx0, cy0, 0, 1},    {cx0, cy0, 1, inf}, {-5e9f, 7e9f, 3, 0.5f}, {cx0, cy0, 1e-30f, 1e30f},
     };
     for (const auto& c : casi) {

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "library/velta7/ERRORE_interno.h"
-#include "tests/support/registro_pulito.h"
 #include "tests/support/locale_italiano.h"
+#include "tests/support/registro_pulito.h"
 #include "tests/turtle/sonda.h"
 
 using namespace prova;
@@ -131,44 +131,37 @@ TEST_P(Comandi, GiveTheirEffectOrDiagnostic) {
     controlla(t, c.stato);
 }
 
-INSTANTIATE_TEST_SUITE_P(Interpreta, Comandi, ::testing::Values(
-    Caso{"UpperCaseWords", "A 100 D 90 A 100", "", verso(0, 100, 100)},
-    Caso{"GotoxyInBrackets", "gotoxy(10,20)", "", in(10, 20)},
-    Caso{"VaiWithSemicolon", "vai 10;20", "", in(10, 20)},
-    Caso{"GotoxyWithBlanks", "gotoxy 10 20", "", in(10, 20)},
-    Caso{"GotoxyOneParameter", "gotoxy 10", "", in(10, 0)},
-    Caso{"SecondParameterNotKept", "vai 3 4 gotoxy 10", "", in(10, 0)},
-    Caso{"MixedSeparatorsThenStep", "gotoxy\t(\n10 ,\n20 ) ) a 5", "", verso(90, 10, 25)},
-    Caso{"SuGiu", "su giu", "", Stato{}},
-    Caso{"GiuSu", "giu su", "", penna_su()},
-    Caso{"SuWithComma", "su, giu", non_previsto + "su", Stato{}},
-    Caso{"SuWithBrackets", "su()", non_previsto + "su", Stato{}},
-    Caso{"SuWithSemicolon", "su;", non_previsto + "su", Stato{}},
-    Caso{"NumberGluedToWord", "a10", "", in(0, 10)},
-    Caso{"WordsAndNumbersGlued", "a10d90a-5", "", verso(0, -5, 10)},
-    Caso{"NegativeExponent", "a -1.5e1", "", in(0, -15)},
-    Caso{"HexNumber", "a 0x10", "", in(0, 16)},
-    Caso{"ClearAlone", "clear", "", fondo(bianco)},
-    Caso{"ClearBlack", "clear 0", "", fondo(0)},
-    Caso{"ClearEmptyBrackets", "clear()", "", fondo(0)},
-    Caso{"ClearLoneComma", "clear ,", "", fondo(bianco)},
-    Caso{"ClearFractionCut", "clear 65280.9", "", fondo(65280)},
-    Caso{"ColorRed", "color 255", "", penna(rosso)},
-    Caso{"ColorMinusOne", "color -1", "", penna(bianco)},
-    Caso{"ColorBlue", "color 16711680", "", penna(16711680)},
-    Caso{"StepWithoutNumber", "a , d 90", "", verso(0)},
-    Caso{"KeywordWithTail", "puliscischermoxyz", senza_parametri + "xyz", fondo(bianco)},
-    Caso{"Empty", "", "", Stato{}},
-    Caso{"OnlySeparators", " ,();\n\t ", "", Stato{}},
-    Caso{"UnknownWord", "nessuno", senza_parametri + "nessuno", Stato{}},
-    Caso{"UnknownWordWithParameter", "nessuno 5", non_previsto + "nessuno", Stato{}},
-    Caso{"StrayDot", "a 10 . d 90", atteso_comando + ". d 90", in(0, 10)},
-    Caso{"SecondParameterIgnored", "a 10 7", "", in(0, 10)},
-    Caso{"ThirdParameter", "a 10 7 8", atteso_comando + "8", in(0, 10)},
-    Caso{"StrayBracket", "a 10 ]", atteso_comando + "]", in(0, 10)},
-    Caso{"CarriageReturn", "a 10\r", atteso_comando + "\r", in(0, 10)},
-    Caso{"AccentedInsideWord", "a 10 A\xC9X", atteso_comando + "\xC9x", in(0, 10)},
-    Caso{"AccentedWordStart", "a 10 \xC9X", atteso_comando + "\xC9x", in(0, 10)}),
+INSTANTIATE_TEST_SUITE_P(
+    Interpreta, Comandi,
+    ::testing::Values(
+        Caso{"UpperCaseWords", "A 100 D 90 A 100", "", verso(0, 100, 100)},
+        Caso{"GotoxyInBrackets", "gotoxy(10,20)", "", in(10, 20)},
+        Caso{"VaiWithSemicolon", "vai 10;20", "", in(10, 20)}, Caso{"GotoxyWithBlanks", "gotoxy 10 20", "", in(10, 20)},
+        Caso{"GotoxyOneParameter", "gotoxy 10", "", in(10, 0)},
+        Caso{"SecondParameterNotKept", "vai 3 4 gotoxy 10", "", in(10, 0)},
+        Caso{"MixedSeparatorsThenStep", "gotoxy\t(\n10 ,\n20 ) ) a 5", "", verso(90, 10, 25)},
+        Caso{"SuGiu", "su giu", "", Stato{}}, Caso{"GiuSu", "giu su", "", penna_su()},
+        Caso{"SuWithComma", "su, giu", non_previsto + "su", Stato{}},
+        Caso{"SuWithBrackets", "su()", non_previsto + "su", Stato{}},
+        Caso{"SuWithSemicolon", "su;", non_previsto + "su", Stato{}}, Caso{"NumberGluedToWord", "a10", "", in(0, 10)},
+        Caso{"WordsAndNumbersGlued", "a10d90a-5", "", verso(0, -5, 10)},
+        Caso{"NegativeExponent", "a -1.5e1", "", in(0, -15)}, Caso{"HexNumber", "a 0x10", "", in(0, 16)},
+        Caso{"ClearAlone", "clear", "", fondo(bianco)}, Caso{"ClearBlack", "clear 0", "", fondo(0)},
+        Caso{"ClearEmptyBrackets", "clear()", "", fondo(0)}, Caso{"ClearLoneComma", "clear ,", "", fondo(bianco)},
+        Caso{"ClearFractionCut", "clear 65280.9", "", fondo(65280)}, Caso{"ColorRed", "color 255", "", penna(rosso)},
+        Caso{"ColorMinusOne", "color -1", "", penna(bianco)}, Caso{"ColorBlue", "color 16711680", "", penna(16711680)},
+        Caso{"StepWithoutNumber", "a , d 90", "", verso(0)},
+        Caso{"KeywordWithTail", "puliscischermoxyz", senza_parametri + "xyz", fondo(bianco)},
+        Caso{"Empty", "", "", Stato{}}, Caso{"OnlySeparators", " ,();\n\t ", "", Stato{}},
+        Caso{"UnknownWord", "nessuno", senza_parametri + "nessuno", Stato{}},
+        Caso{"UnknownWordWithParameter", "nessuno 5", non_previsto + "nessuno", Stato{}},
+        Caso{"StrayDot", "a 10 . d 90", atteso_comando + ". d 90", in(0, 10)},
+        Caso{"SecondParameterIgnored", "a 10 7", "", in(0, 10)},
+        Caso{"ThirdParameter", "a 10 7 8", atteso_comando + "8", in(0, 10)},
+        Caso{"StrayBracket", "a 10 ]", atteso_comando + "]", in(0, 10)},
+        Caso{"CarriageReturn", "a 10\r", atteso_comando + "\r", in(0, 10)},
+        Caso{"AccentedInsideWord", "a 10 A\xC9X", atteso_comando + "\xC9x", in(0, 10)},
+        Caso{"AccentedWordStart", "a 10 \xC9X", atteso_comando + "\xC9x", in(0, 10)}),
     [](const ::testing::TestParamInfo<Caso>& info) { return std::string(info.param.nome); });
 
 TEST_F(Interprete, LowerCasesTheCallersStringInPlace) {
@@ -225,17 +218,18 @@ TEST_P(Parole, FollowTheDispatchTable) {
     EXPECT_EQ(esegui(parola + " 5"), p.con ? "" : non_previsto + parola);
 }
 
-INSTANTIATE_TEST_SUITE_P(Interpreta, Parole, ::testing::Values(
-    Parola{"su", true, false}, Parola{"up", true, false}, Parola{"giu", true, false},
-    Parola{"down", true, false}, Parola{"a", false, true}, Parola{"i", false, true},
-    Parola{"d", false, true}, Parola{"s", false, true}, Parola{"vaiavanti", false, true},
-    Parola{"vaindietro", false, true}, Parola{"giradestra", false, true},
-    Parola{"girasinistra", false, true}, Parola{"color", false, true}, Parola{"colore", false, true},
-    Parola{"clear", true, true}, Parola{"puliscischermo", true, true}, Parola{"gotoxy", false, true},
-    Parola{"vai", false, true}, Parola{"tana", true, false}, Parola{"home", true, false},
-    Parola{"mostrati", true, false}, Parola{"show", true, false}, Parola{"nasconditi", true, false},
-    Parola{"hide", true, false}, Parola{"riempicolore", true, true}, Parola{"fill", true, true},
-    Parola{"avanti", false, false}, Parola{"aa", false, false}),
+INSTANTIATE_TEST_SUITE_P(
+    Interpreta, Parole,
+    ::testing::Values(Parola{"su", true, false}, Parola{"up", true, false}, Parola{"giu", true, false},
+                      Parola{"down", true, false}, Parola{"a", false, true}, Parola{"i", false, true},
+                      Parola{"d", false, true}, Parola{"s", false, true}, Parola{"vaiavanti", false, true},
+                      Parola{"vaindietro", false, true}, Parola{"giradestra", false, true},
+                      Parola{"girasinistra", false, true}, Parola{"color", false, true}, Parola{"colore", false, true},
+                      Parola{"clear", true, true}, Parola{"puliscischermo", true, true}, Parola{"gotoxy", false, true},
+                      Parola{"vai", false, true}, Parola{"tana", true, false}, Parola{"home", true, false},
+                      Parola{"mostrati", true, false}, Parola{"show", true, false}, Parola{"nasconditi", true, false},
+                      Parola{"hide", true, false}, Parola{"riempicolore", true, true}, Parola{"fill", true, true},
+                      Parola{"avanti", false, false}, Parola{"aa", false, false}),
     [](const ::testing::TestParamInfo<Parola>& info) { return nome_da(info.param.parola); });
 
 struct Effetto {
@@ -252,15 +246,18 @@ TEST_P(Effetti, CallTheTurtlesOwnOperation) {
     controlla(t, GetParam().stato);
 }
 
-INSTANTIATE_TEST_SUITE_P(Interpreta, Effetti, ::testing::Values(
-    Effetto{"su", penna_su()}, Effetto{"up", penna_su()}, Effetto{"su giu", Stato{}},
-    Effetto{"su down", Stato{}}, Effetto{"a 10", in(0, 10)}, Effetto{"vaiavanti 10", in(0, 10)},
-    Effetto{"i 10", in(0, -10)}, Effetto{"vaindietro 10", in(0, -10)}, Effetto{"d 90", verso(0)},
-    Effetto{"giradestra 90", verso(0)}, Effetto{"s 90", verso(180)}, Effetto{"girasinistra 90", verso(180)},
-    Effetto{"color 65280", penna(65280)}, Effetto{"colore 65280", penna(65280)},
-    Effetto{"puliscischermo", fondo(bianco)}, Effetto{"puliscischermo 255", fondo(rosso)},
-    Effetto{"vai 3 4", in(3, 4)}, Effetto{"d 45 a 10 tana", Stato{}}, Effetto{"d 45 a 10 home", Stato{}}),
-    [](const ::testing::TestParamInfo<Effetto>& info) { return nome_da(info.param.comandi); });
+INSTANTIATE_TEST_SUITE_P(Interpreta, Effetti,
+                         ::testing::Values(Effetto{"su", penna_su()}, Effetto{"up", penna_su()},
+                                           Effetto{"su giu", Stato{}}, Effetto{"su down", Stato{}},
+                                           Effetto{"a 10", in(0, 10)}, Effetto{"vaiavanti 10", in(0, 10)},
+                                           Effetto{"i 10", in(0, -10)}, Effetto{"vaindietro 10", in(0, -10)},
+                                           Effetto{"d 90", verso(0)}, Effetto{"giradestra 90", verso(0)},
+                                           Effetto{"s 90", verso(180)}, Effetto{"girasinistra 90", verso(180)},
+                                           Effetto{"color 65280", penna(65280)}, Effetto{"colore 65280", penna(65280)},
+                                           Effetto{"puliscischermo", fondo(bianco)},
+                                           Effetto{"puliscischermo 255", fondo(rosso)}, Effetto{"vai 3 4", in(3, 4)},
+                                           Effetto{"d 45 a 10 tana", Stato{}}, Effetto{"d 45 a 10 home", Stato{}}),
+                         [](const ::testing::TestParamInfo<Effetto>& info) { return nome_da(info.param.comandi); });
 
 TEST_F(Interprete, ShowAndHideAreRequestsForTheFigure) {
     const Sprite& figura = SondaTarta::figura(t);
@@ -332,9 +329,7 @@ TEST_F(Interprete, TheRestOfALongStringIsCutToTheBuffer) {
     EXPECT_EQ(testo, (atteso_comando + comandi.substr(4)).substr(0, 399));
 }
 
-TEST_F(Interprete, TheRestIsCopiedNeverUsedAsAFormat) {
-    EXPECT_EQ(esegui("a 1 %s%n%x"), atteso_comando + "%s%n%x");
-}
+TEST_F(Interprete, TheRestIsCopiedNeverUsedAsAFormat) { EXPECT_EQ(esegui("a 1 %s%n%x"), atteso_comando + "%s%n%x"); }
 
 TEST_F(Interprete, AStringInTheDiagnosticBufferGetsTheSameDiagnostic) {
     // The command string may be BuffStr400 itself, where the diagnostic is
@@ -380,15 +375,15 @@ TEST_F(Interprete, ColoursClampAtTheIntRange) {
     // What a case sets: the pen, the background, or nothing at all ("inf"
     // and "nan" are words, not numbers: "color" without parameters).
     enum Cosa { sulla_penna, sul_fondo, nessuna };
-    const struct { const char* comandi; Cosa cosa; int atteso; } casi[] = {
-        {"color 1e10", sulla_penna, bianco},
-        {"color -1e10", sulla_penna, 0},
-        {"color 1073742079", sulla_penna, 256},
-        {"color inf", nessuna, 0},
-        {"color +inf", sulla_penna, bianco},
-        {"color nan", nessuna, 0},
-        {"color -nan", sulla_penna, 0},
-        {"clear -1e20", sul_fondo, 0},
+    const struct {
+        const char* comandi;
+        Cosa cosa;
+        int atteso;
+    } casi[] = {
+        {"color 1e10", sulla_penna, bianco},    {"color -1e10", sulla_penna, 0},
+        {"color 1073742079", sulla_penna, 256}, {"color inf", nessuna, 0},
+        {"color +inf", sulla_penna, bianco},    {"color nan", nessuna, 0},
+        {"color -nan", sulla_penna, 0},         {"clear -1e20", sul_fondo, 0},
         {"clear 1e20", sul_fondo, bianco},
     };
     for (const auto& c : casi) {
@@ -451,7 +446,11 @@ TEST_F(Interprete, AnErrorEndsTheRunWithTheReportAfterTheCommandsBeforeIt) {
 // ---- Skip and Alfabetico --------------------------------------------------------------------
 
 TEST(Skip, StopsAtTheFirstCharacterOutsideTheSet) {
-    const struct { const char* testo; const char* insieme; std::size_t avanti; } casi[] = {
+    const struct {
+        const char* testo;
+        const char* insieme;
+        std::size_t avanti;
+    } casi[] = {
         {"  ,x", " ,", 3}, {"x", " ", 0}, {"", " ", 0}, {" , ", " ,", 3}, {"abc", "", 0}, {"((a", "(", 2},
     };
     for (const auto& c : casi) {

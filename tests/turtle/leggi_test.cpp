@@ -35,15 +35,21 @@ Passo K(Key k) { return {"", k}; }
 
 void digita_script(const std::vector<Passo>& script) {
     for (const Passo& p : script) {
-        if (p.byte.empty()) premi(p.tasto);
-        else digita(p.byte);
+        if (p.byte.empty())
+            premi(p.tasto);
+        else
+            digita(p.byte);
     }
 }
 
 }  // namespace
 
 TEST_F(Lettura, KeyScriptsGiveTheLine) {
-    const struct { const char* nome; std::vector<Passo> script; std::string riga; } casi[] = {
+    const struct {
+        const char* nome;
+        std::vector<Passo> script;
+        std::string riga;
+    } casi[] = {
         {"typed", {{"ciao\r"}}, "ciao"},
         {"empty", {{"\r"}}, ""},
         {"Home then a key", {{"bc"}, K(Key::Home), {"a\r"}}, "abc"},
@@ -53,10 +59,21 @@ TEST_F(Lettura, KeyScriptsGiveTheLine) {
         {"Backspace at the start, Delete at the end", {{"ab"}, K(Key::Delete), K(Key::Home), {"\b\r"}}, "ab"},
         {"Right", {{"ac"}, K(Key::Home), K(Key::Right), {"b\r"}}, "abc"},
         {"keys that change nothing",
-         {{"ab"}, K(Key::Up), K(Key::Down), K(Key::PageUp), K(Key::PageDown), K(Key::Insert), K(Key::Clear),
-          K(Key::F1), K(Key::F9), {"\r"}},
+         {{"ab"},
+          K(Key::Up),
+          K(Key::Down),
+          K(Key::PageUp),
+          K(Key::PageDown),
+          K(Key::Insert),
+          K(Key::Clear),
+          K(Key::F1),
+          K(Key::F9),
+          {"\r"}},
          "ab"},
-        {"refused bytes", {{"a\x01\t\x8a\xff" "b\r"}}, "ab"},
+        {"refused bytes",
+         {{"a\x01\t\x8a\xff"
+           "b\r"}},
+         "ab"},
         {"colour code stays", {{"@C5x\r"}}, "@C5x"},
     };
     for (const auto& c : casi) {

@@ -30,7 +30,11 @@ TEST(Tartaruga, ANewTurtleOnTheStandardArea) {
 
 TEST(Tartaruga, ForwardWaitsOneStepDelayPerChunk) {
     // distance, step delay, time waited, chunks (figure placements)
-    const struct { float d; int ritardo; unsigned attesa; } casi[] = {
+    const struct {
+        float d;
+        int ritardo;
+        unsigned attesa;
+    } casi[] = {
         {100, 40, 80}, {72, 40, 80}, {30, 40, 40}, {-100, 40, 80}, {100, 0, 0}, {360, 10, 100},
     };
     for (const auto& c : casi) {
@@ -59,9 +63,13 @@ TEST(Tartaruga, ForwardDrawsTheSegmentsInThePenColour) {
 
 TEST(Tartaruga, TurnsAndDirection) {
     // start (degrees), turn right by, expected heading in degrees
-    const struct { float da; float destra; float gradi; } casi[] = {
-        {90, 90, 0}, {0, -90, 90}, {90, 360, 90}, {90, -45, 135}, {0, 90, 270},
-        {90, 720, 90}, {45, 1e7f, -1}, {90, 1e30f, -1},
+    const struct {
+        float da;
+        float destra;
+        float gradi;
+    } casi[] = {
+        {90, 90, 0},  {0, -90, 90},  {90, 360, 90},  {90, -45, 135},
+        {0, 90, 270}, {90, 720, 90}, {45, 1e7f, -1}, {90, 1e30f, -1},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(std::to_string(c.da) + " right " + std::to_string(c.destra));
@@ -246,8 +254,12 @@ TEST(Tartaruga, ClearScreenKeepsTheFigures) {
     b.Salta(100, 0);
     a.Avanti(20);
     const int testaB = getpixel(499, 285);
-    const struct { ColoreRGB colore; int fondo; } casi[] = {
-        {Azzurro, 150 + 150 * 256 + 255 * 65536}, {Trasparente, 150 + 150 * 256 + 255 * 65536},
+    const struct {
+        ColoreRGB colore;
+        int fondo;
+    } casi[] = {
+        {Azzurro, 150 + 150 * 256 + 255 * 65536},
+        {Trasparente, 150 + 150 * 256 + 255 * 65536},
         {Rosso, 255},
     };
     for (const auto& c : casi) {

@@ -33,7 +33,10 @@ TEST(Punti, MettiUnPuntoInAColourMovesThePositionNotTheFigure) {
 
 TEST(Punti, TempoPassoAndVelocita) {
     Tartaruga t(800, 600);
-    const struct { int v; int ritardo; } velocita[] = {
+    const struct {
+        int v;
+        int ritardo;
+    } velocita[] = {
         {1, 5000}, {3, 1666}, {1000, 5}, {1001, 0}, {0, 65000}, {-1, 65000}, {2000000000, 0}, {500, 10},
     };
     for (const auto& c : velocita) {
@@ -69,9 +72,12 @@ TEST(Punti, FuoriSchermo) {
     Tartaruga t(800, 600);
     t.TempoPasso(0);
     t.Su();
-    const struct { float x, y; bool fuori; } casi[] = {
-        {500, 0, true}, {399.5f, 0, false}, {400, 0, true}, {-399.5f, 0, false}, {-400, 0, true},
-        {0, 299.5f, false}, {0, 300, true}, {0, -300, true},
+    const struct {
+        float x, y;
+        bool fuori;
+    } casi[] = {
+        {500, 0, true},  {399.5f, 0, false}, {400, 0, true}, {-399.5f, 0, false},
+        {-400, 0, true}, {0, 299.5f, false}, {0, 300, true}, {0, -300, true},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
@@ -83,9 +89,17 @@ TEST(Punti, FuoriSchermo) {
 }
 
 TEST(Punti, DirezioneAlPunto) {
-    const struct { float x, y; float angolo; } casi[] = {
-        {0, 100, 1.5707964f}, {0, -100, 4.712389f}, {-100, 0, float(M_PI)}, {100, 100, float(M_PI / 4)},
-        {-100, -100, float(5 * M_PI / 4)}, {100, -100, float(7 * M_PI / 4)}, {100, 0, 0},
+    const struct {
+        float x, y;
+        float angolo;
+    } casi[] = {
+        {0, 100, 1.5707964f},
+        {0, -100, 4.712389f},
+        {-100, 0, float(M_PI)},
+        {100, 100, float(M_PI / 4)},
+        {-100, -100, float(5 * M_PI / 4)},
+        {100, -100, float(7 * M_PI / 4)},
+        {100, 0, 0},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
@@ -156,7 +170,11 @@ TEST(Punti, FillInsideASquareDoesNotLeak) {
 
 TEST(Punti, FillInThePenColourSeedsThreePixelsOffTheTurtle) {
     // The turn made before the fill, and where the seed lies from the turtle's pixel.
-    const struct { const char* nome; float gradi; int dx, dy; } casi[] = {
+    const struct {
+        const char* nome;
+        float gradi;
+        int dx, dy;
+    } casi[] = {
         {"new turtle: right", -1, 3, 0},
         {"after turning to east: up", 0, 0, -3},
         {"after turning to west: down", 180, 0, 3},

@@ -22,10 +22,8 @@ struct Stato {
 void PrintTo(const Stato& s, std::ostream* os) { *os << s.nome; }
 
 const Stato stati[] = {
-    {"page without viewport", 0, 0, 199, 149, 0, 0, 0, 1},
-    {"clipped viewport", 30, 20, 90, 70, 1, 0, 0, 1},
-    {"unclipped viewport", 30, 20, 90, 70, 0, 0, 0, 1},
-    {"page not shown", 30, 20, 90, 70, 1, 1, 0, 1},
+    {"page without viewport", 0, 0, 199, 149, 0, 0, 0, 1}, {"clipped viewport", 30, 20, 90, 70, 1, 0, 0, 1},
+    {"unclipped viewport", 30, 20, 90, 70, 0, 0, 0, 1},    {"page not shown", 30, 20, 90, 70, 1, 1, 0, 1},
     {"back buffer not kept", 30, 20, 90, 70, 1, 0, 0, 0},
 };
 
@@ -83,9 +81,9 @@ TEST_P(RighePixel, AgreeWithSinglePixels) {
     const int vx = s.sinistra, vy = s.alto;
     // Row starts in viewport coordinates: across each edge of the page and of the viewport.
     const int partenze[][2] = {
-        {-vx - 10, -vy},     {-vx - 10, 5},      {w - vx - 10, 5},      {w - vx - 3, h - vy - 1},
-        {-vx, -vy - 1},      {5, h - vy},        {-8, 0},               {s.destra - vx - 8, s.basso - vy - 1},
-        {0, s.basso - vy},   {-vx - 40, 10},     {3, 3},
+        {-vx - 10, -vy},   {-vx - 10, 5},  {w - vx - 10, 5}, {w - vx - 3, h - vy - 1},
+        {-vx, -vy - 1},    {5, h - vy},    {-8, 0},          {s.destra - vx - 8, s.basso - vy - 1},
+        {0, s.basso - vy}, {-vx - 40, 10}, {3, 3},
     };
     constexpr int n = 20;
     for (const auto& p : partenze) {
@@ -97,7 +95,8 @@ TEST_P(RighePixel, AgreeWithSinglePixels) {
         for (int i = 0; i < n; ++i) ASSERT_EQ(letti[i], getpixel(x + i, y)) << "entry " << i;
 
         int nuovi[n];
-        for (int i = 0; i < n; ++i) nuovi[i] = i % 4 == 1 ? GR_keep_pixel : i % 4 == 2 ? -1 : 0x7F000000 | (i * 0x10305);
+        for (int i = 0; i < n; ++i)
+            nuovi[i] = i % 4 == 1 ? GR_keep_pixel : i % 4 == 2 ? -1 : 0x7F000000 | (i * 0x10305);
         for (int i = 0; i < n; ++i)
             if (nuovi[i] != GR_keep_pixel) putpixel(x + i, y, nuovi[i]);
         const auto attese = fotografa();
@@ -114,8 +113,14 @@ TEST_P(RighePixel, BlocksAgreeWithSinglePixels) {
     const int w = grwin::screen_width, h = grwin::screen_height;
     const int vx = s.sinistra, vy = s.alto;
     const int partenze[][2] = {
-        {-vx - 10, -vy - 2}, {-vx - 10, 5},  {w - vx - 10, 5}, {w - vx - 3, h - vy - 3},
-        {-vx, -vy - 4},      {5, h - vy - 1}, {-8, -2},         {s.destra - vx - 8, s.basso - vy - 2},
+        {-vx - 10, -vy - 2},
+        {-vx - 10, 5},
+        {w - vx - 10, 5},
+        {w - vx - 3, h - vy - 3},
+        {-vx, -vy - 4},
+        {5, h - vy - 1},
+        {-8, -2},
+        {s.destra - vx - 8, s.basso - vy - 2},
         {3, 3},
     };
     constexpr int n = 20, righe = 5;
@@ -126,7 +131,8 @@ TEST_P(RighePixel, BlocksAgreeWithSinglePixels) {
         int letti[righe * n];
         GR_getblock(x, y, n, righe, letti);
         for (int r = 0; r < righe; ++r)
-            for (int i = 0; i < n; ++i) ASSERT_EQ(letti[r * n + i], getpixel(x + i, y + r)) << "entry " << r << ", " << i;
+            for (int i = 0; i < n; ++i)
+                ASSERT_EQ(letti[r * n + i], getpixel(x + i, y + r)) << "entry " << r << ", " << i;
 
         int nuovi[righe * n];
         for (int k = 0; k < righe * n; ++k)
@@ -141,13 +147,12 @@ TEST_P(RighePixel, BlocksAgreeWithSinglePixels) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Stati, RighePixel, ::testing::ValuesIn(stati),
-                         [](const auto& info) {
-                             std::string nome = info.param.nome;
-                             for (char& c : nome)
-                                 if (c == ' ') c = '_';
-                             return nome;
-                         });
+INSTANTIATE_TEST_SUITE_P(Stati, RighePixel, ::testing::ValuesIn(stati), [](const auto& info) {
+    std::string nome = info.param.nome;
+    for (char& c : nome)
+        if (c == ' ') c = '_';
+    return nome;
+});
 
 TEST(RighePixelSenzaFinestra, ReadMinusOneAndWriteNothing) {
     ASSERT_EQ(grwin::hWnd, nullptr);

@@ -79,10 +79,13 @@ inline void digita(const std::string& byte) {
 // Presses a key without a character: the byte 0 and its scan code.
 inline void premi(platform::Key k) {
     using platform::Key;
-    const struct { Key k; char scan; } codici[] = {
-        {Key::Home, 71}, {Key::Up, 72}, {Key::PageUp, 73}, {Key::Left, 75}, {Key::Clear, 76},
-        {Key::Right, 77}, {Key::End, 79}, {Key::Down, 80}, {Key::PageDown, 81}, {Key::Insert, 82},
-        {Key::Delete, 83}, {Key::F1, 59}, {Key::F9, 67},
+    const struct {
+        Key k;
+        char scan;
+    } codici[] = {
+        {Key::Home, 71},   {Key::Up, 72},  {Key::PageUp, 73}, {Key::Left, 75},     {Key::Clear, 76},
+        {Key::Right, 77},  {Key::End, 79}, {Key::Down, 80},   {Key::PageDown, 81}, {Key::Insert, 82},
+        {Key::Delete, 83}, {Key::F1, 59},  {Key::F9, 67},
     };
     for (const auto& c : codici)
         if (c.k == k) digita(std::string{'\0', c.scan});

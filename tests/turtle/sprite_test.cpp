@@ -171,8 +171,11 @@ TEST(Sprite, IntersectsWhenSquaresShareAPixel) {
     Tartaruga a(800, 600), b(800, 600);
     Sprite& sa = SondaTarta::figura(a);
     Sprite& sb = SondaTarta::figura(b);
-    const struct { int dx, dy; bool interseca; } casi[] = {
-        {15, 0, true}, {16, 0, false}, {-15, 0, true}, {-16, 0, false}, {0, 15, true},
+    const struct {
+        int dx, dy;
+        bool interseca;
+    } casi[] = {
+        {15, 0, true},   {16, 0, false}, {-15, 0, true},  {-16, 0, false}, {0, 15, true},
         {0, -16, false}, {15, 15, true}, {15, 16, false}, {0, 0, true},
     };
     for (const auto& c : casi) {
@@ -193,8 +196,9 @@ TEST(Sprite, ACopyHasTheRingAndLiesOnTop) {
         EXPECT_EQ(SondaTarta::nSprite(), 2);
         EXPECT_EQ(SondaTarta::slot(1), &SondaTarta::figura(copia));
         const int x = 392, y = 284;
-        const int punti[][2] = {{6, 0}, {9, 0}, {4, 1}, {11, 1}, {2, 2}, {13, 2}, {1, 4}, {14, 4}, {0, 6}, {15, 6},
-                                {0, 9}, {15, 9}, {1, 11}, {14, 11}, {2, 13}, {13, 13}, {4, 14}, {11, 14}, {6, 15}, {9, 15}};
+        const int punti[][2] = {{6, 0},  {9, 0},   {4, 1},  {11, 1},  {2, 2},  {13, 2}, {1, 4},
+                                {14, 4}, {0, 6},   {15, 6}, {0, 9},   {15, 9}, {1, 11}, {14, 11},
+                                {2, 13}, {13, 13}, {4, 14}, {11, 14}, {6, 15}, {9, 15}};
         for (const auto& p : punti) EXPECT_EQ(getpixel(x + p[0], y + p[1]), anello);
         // Moving the copy leaves the other figure intact.
         copia.TempoPasso(0);
@@ -277,14 +281,19 @@ TEST(SchedulerDeathTest, The37thTurtleEndsTheProgram) {
     for (int i = 0; i < 36; ++i) turtles.push_back(new Tartaruga(800, 600));
     EXPECT_EQ(SondaTarta::nSprite(), 36);
     // The register shows its error box and ends the process.
-    EXPECT_EXIT(new Tartaruga(800, 600), [](int status) { return WIFEXITED(status); }, "ERRORE");
+    EXPECT_EXIT(
+        new Tartaruga(800, 600), [](int status) { return WIFEXITED(status); }, "ERRORE");
     for (auto it = turtles.rbegin(); it != turtles.rend(); ++it) delete *it;
     EXPECT_EQ(Grafica::IstanzeGrafiche, 0);
 }
 
 TEST(Sprite, UnbalancedShowAndHideRequestsAreWarnedAtDestruction) {
     // extra show (+) or hide (-) requests before the turtle is destroyed
-    const struct { int extra; int warning; bool figuraResta; } casi[] = {
+    const struct {
+        int extra;
+        int warning;
+        bool figuraResta;
+    } casi[] = {
         {0, 0, false}, {1, 0, true}, {2, 1, true}, {-1, 0, false}, {-2, 1, false},
     };
     for (const auto& c : casi) {

@@ -55,7 +55,11 @@ TEST_F(Scrittura, EndlStartsFromWhereTheTextEnded) {
 }
 
 TEST_F(Scrittura, ColourCodes) {
-    const struct { const char* testo; const char* scritto; int colore; } casi[] = {
+    const struct {
+        const char* testo;
+        const char* scritto;
+        int colore;
+    } casi[] = {
         {"@C5x", "x", 5},
         {"@C123", "3", 123},
         {"@C", "@C", bianco},
@@ -89,7 +93,11 @@ TEST_F(Scrittura, TabsCarriageReturnsAndNulWriteNothing) {
 }
 
 TEST_F(Scrittura, NumbersAreWrittenAsTheirText) {
-    const struct { const char* nome; void (*scrivi)(Tartaruga&); const char* testo; } casi[] = {
+    const struct {
+        const char* nome;
+        void (*scrivi)(Tartaruga&);
+        const char* testo;
+    } casi[] = {
         {"int -7", [](Tartaruga& x) { x << -7; }, "-7"},
         {"int min", [](Tartaruga& x) { x << (-2147483647 - 1); }, "-2147483648"},
         {"0.1", [](Tartaruga& x) { x << 0.1; }, "0.1"},
@@ -126,16 +134,13 @@ TEST_F(Scrittura, TheDirectionIsRestoredAndTheFigureCountKept) {
 
 TEST(Testo, PacingWithTheStepDelay) {
     // step delay, text, time waited
-    const struct { int ritardo; const char* testo; unsigned attesa; } casi[] = {
-        {0, "a. b", 0},
-        {40, "", 40},
-        {40, "ab", 120},
-        {5, "a. ,", 25},
-        {10, "a", 20},
-        {10, ".", 50},
-        {10, " ", 30},
-        {10, ",;", 70},
-        {10, "a\tb", 30},
+    const struct {
+        int ritardo;
+        const char* testo;
+        unsigned attesa;
+    } casi[] = {
+        {0, "a. b", 0}, {40, "", 40},  {40, "ab", 120}, {5, "a. ,", 25},  {10, "a", 20},
+        {10, ".", 50},  {10, " ", 30}, {10, ",;", 70},  {10, "a\tb", 30},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(std::to_string(c.ritardo) + " \"" + c.testo + "\"");

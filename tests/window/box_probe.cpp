@@ -28,24 +28,24 @@ bool echo_chars = false;
 
 long probe_proc(platform::Window* window, const platform::Message& message) {
     switch (message.kind) {
-    case platform::MessageKind::Timer: {
-        if (message.key == close_timer) {
-            platform::destroy_window(window);
+        case platform::MessageKind::Timer: {
+            if (message.key == close_timer) {
+                platform::destroy_window(window);
+                return 0;
+            }
+            static platform::Color colour = 0;
+            colour = (colour + 0x030507) & 0xFFFFFF;
+            const platform::Point size = platform::client_size(window);
+            platform::window_surface(window).fill_rect({0, 0, size.x, size.y / 2}, platform::Brush::solid(colour));
+            platform::window_drawn(window);
             return 0;
         }
-        static platform::Color colour = 0;
-        colour = (colour + 0x030507) & 0xFFFFFF;
-        const platform::Point size = platform::client_size(window);
-        platform::window_surface(window).fill_rect({0, 0, size.x, size.y / 2}, platform::Brush::solid(colour));
-        platform::window_drawn(window);
-        return 0;
-    }
-    case platform::MessageKind::Char:
-        if (echo_chars) std::cout << "char " << message.key << std::endl;
-        key_k_seen = key_k_seen || message.key == 'k';
-        return 0;
-    default:
-        return platform::default_window_proc(window, message);
+        case platform::MessageKind::Char:
+            if (echo_chars) std::cout << "char " << message.key << std::endl;
+            key_k_seen = key_k_seen || message.key == 'k';
+            return 0;
+        default:
+            return platform::default_window_proc(window, message);
     }
 }
 

@@ -14,15 +14,15 @@ bool right_seen = false;
 
 long probe_proc(platform::Window* window, const platform::Message& message) {
     switch (message.kind) {
-    case platform::MessageKind::Char:
-        std::cout << "char " << message.key << std::endl;
-        return 0;
-    case platform::MessageKind::KeyDown:
-        std::cout << "key " << message.key << std::endl;
-        right_seen = right_seen || message.key == static_cast<int>(platform::Key::Right);
-        return 0;
-    default:
-        return platform::default_window_proc(window, message);
+        case platform::MessageKind::Char:
+            std::cout << "char " << message.key << std::endl;
+            return 0;
+        case platform::MessageKind::KeyDown:
+            std::cout << "key " << message.key << std::endl;
+            right_seen = right_seen || message.key == static_cast<int>(platform::Key::Right);
+            return 0;
+        default:
+            return platform::default_window_proc(window, message);
     }
 }
 

@@ -36,9 +36,7 @@ SDL_Event key(SDL_Keycode sym, Uint16 mod = KMOD_NONE, SDL_Scancode scancode = S
     return event;
 }
 
-SDL_Event keypad(SDL_Scancode scancode, Uint16 mod) {
-    return key(SDL_GetKeyFromScancode(scancode), mod, scancode);
-}
+SDL_Event keypad(SDL_Scancode scancode, Uint16 mod) { return key(SDL_GetKeyFromScancode(scancode), mod, scancode); }
 
 SDL_Event button(Uint32 type, Uint8 which, Uint8 clicks, int x, int y) {
     SDL_Event event{};
@@ -101,12 +99,24 @@ std::string describe(const std::vector<Input>& inputs) {
     for (const Input& input : inputs) {
         if (input.window_id != window_id) out += "(window " + std::to_string(input.window_id) + ")";
         switch (input.kind) {
-        case Input::Kind::Char: out += chars({input.value}); break;
-        case Input::Kind::KeyDown: out += key_down(static_cast<Key>(input.value)); break;
-        case Input::Kind::Mouse: out += mouse(input.mouse, input.x, input.y); break;
-        case Input::Kind::Close: out += "close;"; break;
-        case Input::Kind::Size: out += "size " + std::to_string(input.x) + "x" + std::to_string(input.y) + ";"; break;
-        case Input::Kind::Restored: out += "restored;"; break;
+            case Input::Kind::Char:
+                out += chars({input.value});
+                break;
+            case Input::Kind::KeyDown:
+                out += key_down(static_cast<Key>(input.value));
+                break;
+            case Input::Kind::Mouse:
+                out += mouse(input.mouse, input.x, input.y);
+                break;
+            case Input::Kind::Close:
+                out += "close;";
+                break;
+            case Input::Kind::Size:
+                out += "size " + std::to_string(input.x) + "x" + std::to_string(input.y) + ";";
+                break;
+            case Input::Kind::Restored:
+                out += "restored;";
+                break;
         }
     }
     return out;
@@ -126,7 +136,10 @@ TEST(Sdl2Events, EachEventBecomesItsMessages) {
         {"letter", text("a"), chars({97})},
         {"accented", text("\xC3\xA8\xC3\xB9"), chars({0x8A, 0x97})},
         {"box drawing", text("\xE2\x95\x94\xE2\x95\x90"), chars({0xC9, 0xCD})},
-        {"outside the code page", text("a\xE2\x82\xAC" "b"), chars({97, 98})},
+        {"outside the code page",
+         text("a\xE2\x82\xAC"
+              "b"),
+         chars({97, 98})},
         {"malformed UTF-8", text("\xC3x"), chars({'x'})},
         // Keys with a character of their own.
         {"enter", key(SDLK_RETURN), chars({13})},
@@ -171,7 +184,8 @@ TEST(Sdl2Events, EachEventBecomesItsMessages) {
         {"right double", button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 2, 0, 0), mouse(MouseKind::RightDouble, 0, 0)},
         {"right up", button(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT, 1, 9, 9), mouse(MouseKind::RightUp, 9, 9)},
         {"middle down", button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_MIDDLE, 1, 8, 7), mouse(MouseKind::MiddleDown, 8, 7)},
-        {"middle double", button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_MIDDLE, 2, 8, 7), mouse(MouseKind::MiddleDouble, 8, 7)},
+        {"middle double", button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_MIDDLE, 2, 8, 7),
+         mouse(MouseKind::MiddleDouble, 8, 7)},
         {"middle up", button(SDL_MOUSEBUTTONUP, SDL_BUTTON_MIDDLE, 1, 8, 7), mouse(MouseKind::MiddleUp, 8, 7)},
         {"side button", button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_X1, 1, 8, 7), ""},
         {"wheel", wheel(-1, 40, 30), mouse(MouseKind::Wheel, 40, 30)},

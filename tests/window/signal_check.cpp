@@ -26,7 +26,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr auto start_limit = std::chrono::seconds(300);  // a window under a sanitizer on a busy machine
-constexpr auto end_limit = std::chrono::seconds(60);    // typically a few ms; much more on a loaded machine
+constexpr auto end_limit = std::chrono::seconds(60);     // typically a few ms; much more on a loaded machine
 
 struct SignalCase {
     const char* name;
@@ -35,8 +35,8 @@ struct SignalCase {
 };
 
 constexpr SignalCase signal_cases[] = {
-    {"Ctrl+C", SIGINT, '\x03'},  {"kill -INT", SIGINT, 0},  {"kill -TERM", SIGTERM, 0},
-    {"kill -HUP", SIGHUP, 0},    {"Ctrl+\\", SIGQUIT, '\x1c'},
+    {"Ctrl+C", SIGINT, '\x03'}, {"kill -INT", SIGINT, 0},     {"kill -TERM", SIGTERM, 0},
+    {"kill -HUP", SIGHUP, 0},   {"Ctrl+\\", SIGQUIT, '\x1c'},
 };
 
 const char* const probe_modes[] = {"wait", "box", "drawing"};

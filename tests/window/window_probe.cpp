@@ -20,14 +20,14 @@ namespace {
 
 long probe_proc(platform::Window* window, const platform::Message& message) {
     switch (message.kind) {
-    case platform::MessageKind::Char:
-        std::cout << "char " << message.key << '\n';
-        return 0;
-    case platform::MessageKind::KeyDown:
-        std::cout << "key " << message.key << '\n';
-        return 0;
-    default:
-        return platform::default_window_proc(window, message);
+        case platform::MessageKind::Char:
+            std::cout << "char " << message.key << '\n';
+            return 0;
+        case platform::MessageKind::KeyDown:
+            std::cout << "key " << message.key << '\n';
+            return 0;
+        default:
+            return platform::default_window_proc(window, message);
     }
 }
 

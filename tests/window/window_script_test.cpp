@@ -41,12 +41,11 @@ TEST(WindowScript, ZeroAndScanCodeBecomeKeyDown) {
         Key key;
     };
     const std::vector<Case> cases = {
-        {71, Key::Home}, {72, Key::Up},     {73, Key::PageUp},  {75, Key::Left},     {76, Key::Clear},
-        {77, Key::Right}, {79, Key::End},   {80, Key::Down},    {81, Key::PageDown}, {82, Key::Insert},
-        {83, Key::Delete}, {59, Key::F1},   {60, Key::F2},      {61, Key::F3},       {62, Key::F4},
-        {63, Key::F5},   {64, Key::F6},     {65, Key::F7},      {66, Key::F8},       {67, Key::F9},
-        {68, Key::F10},  {133, Key::F11},   {134, Key::F12},    {74, Key::Other},    {0, Key::Other},
-        {10, Key::Other},
+        {71, Key::Home}, {72, Key::Up},    {73, Key::PageUp},   {75, Key::Left},   {76, Key::Clear},  {77, Key::Right},
+        {79, Key::End},  {80, Key::Down},  {81, Key::PageDown}, {82, Key::Insert}, {83, Key::Delete}, {59, Key::F1},
+        {60, Key::F2},   {61, Key::F3},    {62, Key::F4},       {63, Key::F5},     {64, Key::F6},     {65, Key::F7},
+        {66, Key::F8},   {67, Key::F9},    {68, Key::F10},      {133, Key::F11},   {134, Key::F12},   {74, Key::Other},
+        {0, Key::Other}, {10, Key::Other},
     };
     std::string script;
     std::string expected;

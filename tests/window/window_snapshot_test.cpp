@@ -46,7 +46,8 @@ protected:
 platform::Bitmap pattern(platform::Point size, unsigned seed) {
     platform::Bitmap bitmap(size.x, size.y);
     for (int y = 0; y < size.y; ++y)
-        for (int x = 0; x < size.x; ++x) bitmap.set_pixel(x, y, (x * 0x1F3A7u + y * 0x70B1u + seed * 0x9E3779u) & 0xFFFFFF);
+        for (int x = 0; x < size.x; ++x)
+            bitmap.set_pixel(x, y, (x * 0x1F3A7u + y * 0x70B1u + seed * 0x9E3779u) & 0xFFFFFF);
     return bitmap;
 }
 
@@ -58,8 +59,7 @@ void expect_same_pixels(const platform::Bitmap& got, const platform::Bitmap& wan
     ASSERT_EQ(got.width(), want.width());
     ASSERT_EQ(got.height(), want.height());
     for (int y = 0; y < want.height(); ++y)
-        for (int x = 0; x < want.width(); ++x)
-            ASSERT_EQ(got.pixel(x, y), want.pixel(x, y)) << "at " << x << "," << y;
+        for (int x = 0; x < want.width(); ++x) ASSERT_EQ(got.pixel(x, y), want.pixel(x, y)) << "at " << x << "," << y;
 }
 
 int number_of(const std::string& name) { return std::stoi(name.substr(0, name.size() - 4)); }

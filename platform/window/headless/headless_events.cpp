@@ -19,12 +19,10 @@ struct ScanCode {
 };
 
 constexpr ScanCode scan_codes[] = {
-    {71, Key::Home},  {72, Key::Up},     {73, Key::PageUp}, {75, Key::Left},  {76, Key::Clear},
-    {77, Key::Right}, {79, Key::End},    {80, Key::Down},   {81, Key::PageDown},
-    {82, Key::Insert}, {83, Key::Delete},
-    {59, Key::F1},    {60, Key::F2},     {61, Key::F3},     {62, Key::F4},    {63, Key::F5},
-    {64, Key::F6},    {65, Key::F7},     {66, Key::F8},     {67, Key::F9},    {68, Key::F10},
-    {133, Key::F11},  {134, Key::F12},
+    {71, Key::Home}, {72, Key::Up},   {73, Key::PageUp},   {75, Key::Left},   {76, Key::Clear},  {77, Key::Right},
+    {79, Key::End},  {80, Key::Down}, {81, Key::PageDown}, {82, Key::Insert}, {83, Key::Delete}, {59, Key::F1},
+    {60, Key::F2},   {61, Key::F3},   {62, Key::F4},       {63, Key::F5},     {64, Key::F6},     {65, Key::F7},
+    {66, Key::F8},   {67, Key::F9},   {68, Key::F10},      {133, Key::F11},   {134, Key::F12},
 };
 
 int next_byte() {

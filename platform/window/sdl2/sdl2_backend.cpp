@@ -184,10 +184,12 @@ private:
     // The icon as SDL takes it: 32-bit pixels with alpha, none where transparent.
     static void set_icon(SDL_Window* window, const ProgramIcon& icon) {
         const Bitmap& image = icon.image;
-        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, image.width(), image.height(), 32, SDL_PIXELFORMAT_ABGR8888);
+        SDL_Surface* surface =
+            SDL_CreateRGBSurfaceWithFormat(0, image.width(), image.height(), 32, SDL_PIXELFORMAT_ABGR8888);
         if (surface == nullptr) return;
         for (int y = 0; y < image.height(); ++y) {
-            auto* row = reinterpret_cast<std::uint32_t*>(static_cast<unsigned char*>(surface->pixels) + y * surface->pitch);
+            auto* row =
+                reinterpret_cast<std::uint32_t*>(static_cast<unsigned char*>(surface->pixels) + y * surface->pitch);
             for (int x = 0; x < image.width(); ++x) {
                 const Color colour = image.pixel(x, y);
                 row[x] = colour == icon.transparent ? 0 : (colour & 0xFFFFFFu) | 0xFF000000u;
@@ -234,7 +236,7 @@ private:
     }
 
     std::unordered_map<std::uint32_t, Window*> windows_;  // by SDL window id
-    XDisplay* x11_ = nullptr;  // SDL's X connection, when it drives X
+    XDisplay* x11_ = nullptr;                             // SDL's X connection, when it drives X
     std::uint64_t last_present_ = 0;
     bool drawn_ = false;
 };

@@ -23,9 +23,9 @@ int PercorsiCircolariHSemplice(int n, signed char** righe, std::ostream& out);
 // ---- output sink ----
 // A stream buffer that accepts and drops every character.
 class BufferNullo : public std::streambuf {
- protected:
-  int_type overflow(int_type c) override { return traits_type::not_eof(c); }
-  std::streamsize xsputn(const char*, std::streamsize n) override { return n; }
+protected:
+    int_type overflow(int_type c) override { return traits_type::not_eof(c); }
+    std::streamsize xsputn(const char*, std::streamsize n) override { return n; }
 };
 
 // ---- output ----

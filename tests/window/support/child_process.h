@@ -16,10 +16,10 @@ struct ChildResult {
 };
 
 struct ChildOptions {
-    std::vector<std::string> args;                             // after the program name
-    std::string input;                                         // written to its standard input, then closed
-    std::map<std::string, std::optional<std::string>> env;     // set (value) or removed (nullopt)
-    bool merge_err = false;                                    // standard error into standard output
+    std::vector<std::string> args;                          // after the program name
+    std::string input;                                      // written to its standard input, then closed
+    std::map<std::string, std::optional<std::string>> env;  // set (value) or removed (nullopt)
+    bool merge_err = false;                                 // standard error into standard output
 };
 
 ChildResult run_child(const std::string& program, const ChildOptions& options);

@@ -20,8 +20,7 @@ std::optional<platform::Bitmap> read_png(const std::string& path) {
     platform::Bitmap bitmap(static_cast<int>(image.width), static_cast<int>(image.height));
     const unsigned char* p = rgb.data();
     for (int y = 0; y < bitmap.height(); ++y)
-        for (int x = 0; x < bitmap.width(); ++x, p += 3)
-            bitmap.set_pixel(x, y, p[0] | (p[1] << 8) | (p[2] << 16));
+        for (int x = 0; x < bitmap.width(); ++x, p += 3) bitmap.set_pixel(x, y, p[0] | (p[1] << 8) | (p[2] << 16));
     return bitmap;
 }
 
