@@ -1,9 +1,11 @@
 // The exit status of a run whose results were lost: console output that
 // could not be written, or files the run was asked to save and did not.
 //
-// Layer: platform (console). Relies on atexit and _Exit.
+// Layer: platform (console). Relies on atexit, _Exit and signal.
 // Guarantees: the check at exit runs after every other exit handler and
 // static destructor of the program, so output written by them counts too.
+// A file-size limit (ulimit -f) is a write failure like a full disk: writes
+// past it fail with EFBIG instead of the process being killed by SIGXFSZ.
 #pragma once
 
 namespace platform {
