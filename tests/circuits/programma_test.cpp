@@ -185,19 +185,38 @@ TEST_F(Programma, SingleRunListsSearchesAndEnds) {
               "\n Tempo per la elaborazione dei 2 circuiti di Hamilton: S sec.");
 }
 
-// Results that cannot be written are reported, with a nonzero status.
-TEST_F(Programma, SingleRunToAFullDiskFails) {
+// Results that cannot be written are reported, on a full disk and past a
+// file-size limit alike, with status 1, or the reader's own status when it
+// ended the run.
+TEST_F(Programma, ResultsThatCannotBeWrittenFail) {
+    struct Caso {
+        std::string argomenti;
+        std::string ingresso;
+        std::string uscita;  // where standard output goes
+        int codice;
+    };
     const std::string m5 = Scrivi("m5.txt", kGrafoEsempio);
-    const std::string errori = cartella_ + "/errori";
-    const std::string comando =
-        std::string("'") + CIRCUITS_BIN + "' '$F' '" + m5 + "' > /dev/full 2> '" + errori + "' < /dev/null";
-    const int stato = std::system(comando.c_str());
-    ASSERT_TRUE(WIFEXITED(stato));
-    EXPECT_EQ(WEXITSTATUS(stato), 1);
-    std::ifstream testo(errori);
-    std::string riga;
-    std::getline(testo, riga);
-    EXPECT_EQ(riga, "ERRORE di scrittura: risultati incompleti");
+    const std::string limitata = "'" + cartella_ + "/risultati.txt'";
+    const Caso casi[] = {
+        {"'$F' '" + m5 + "'", "", "/dev/full", 1},
+        // Three random examples of 10 nodes, past 1 KB of output.
+        {"", "\n\n\n\n\n\n\n\nq\n", limitata, 1},
+        {"", "\n\n\nF\n" + cartella_ + "/manca.txt\n", limitata, 2},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.argomenti + " > " + c.uscita);
+        const std::string ingresso = Scrivi("ingresso", c.ingresso);
+        const std::string errori = cartella_ + "/errori";
+        const std::string comando = "ulimit -f 1; '" + std::string(CIRCUITS_BIN) + "' " + c.argomenti + " > " +
+                                    c.uscita + " 2> '" + errori + "' < '" + ingresso + "'";
+        const int stato = std::system(comando.c_str());
+        ASSERT_TRUE(WIFEXITED(stato));
+        EXPECT_EQ(WEXITSTATUS(stato), c.codice);
+        std::ifstream testo(errori);
+        std::string riga;
+        std::getline(testo, riga);
+        EXPECT_EQ(riga, "ERRORE di scrittura: risultati incompleti");
+    }
 }
 
 TEST_F(Programma, SingleRunWithoutCircuitSaysSo) {

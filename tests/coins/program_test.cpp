@@ -119,16 +119,23 @@ TEST(Program, AnEndlessLineOfNulsEnds) {
     EXPECT_EQ(WEXITSTATUS(status), 0) << "124 means it never ended";
 }
 
-// Results that cannot be written are reported, with a nonzero status.
-TEST(Program, AFullDiskIsAFailure) {
+// Results that cannot be written are reported, with a nonzero status: on a
+// full disk, and past a file-size limit (which leaves the first part written).
+TEST(Program, ResultsThatCannotBeWrittenAreAFailure) {
     const std::string dir = ::testing::TempDir();
     const std::string err_path = dir + "coins_err_full_" + std::to_string(getpid());
-    const std::string command = "echo 200 | '" COINS_BINARY "' > /dev/full 2> '" + err_path + "'";
-    const int status = std::system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 1);
-    EXPECT_EQ(read_file(err_path), "ERRORE di scrittura: risultati incompleti\n");
+    const std::string out_path = dir + "coins_out_limited_" + std::to_string(getpid());
+    const std::string outputs[] = {"> /dev/full", "> '" + out_path + "'"};
+    for (const std::string& output : outputs) {
+        SCOPED_TRACE(output);
+        const std::string command = "ulimit -f 1; echo 200 | '" COINS_BINARY "' " + output + " 2> '" + err_path + "'";
+        const int status = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 1);
+        EXPECT_EQ(read_file(err_path), "ERRORE di scrittura: risultati incompleti\n");
+    }
     std::remove(err_path.c_str());
+    std::remove(out_path.c_str());
 }
 
 }  // namespace

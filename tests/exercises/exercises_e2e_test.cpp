@@ -144,20 +144,26 @@ TEST(ExercisesEndToEnd, WindowsLineEndsAreOneEnterEach) {
 // that wrote no console results has lost nothing.
 TEST(ExercisesEndToEnd, ConsoleResultsThatCannotBeWrittenFailTheRun) {
     struct Caso {
-        const char* uscita;  // where standard output goes
+        std::string uscita;  // where standard output goes
         const char* tasti;
         int stato;
     };
     const std::string messaggio = "ERRORE di scrittura: risultati incompleti\n";
+    esercizi_e2e::Cartella cartella("uscita");
+    fs::create_directories(cartella.str());
+    // A file that may not grow: its first write fails, as on a full disk.
+    const std::string limitato = "ulimit -f 0; exec >'" + cartella.str() + "/risultati.txt'";
     const Caso casi[] = {
         {"exec >/dev/full", "5\n6\n4\n2\n0\n0\n", 1},
         {"exec >&-", "5\n6\n4\n2\n0\n0\n", 1},
+        {limitato, "5\n6\n4\n2\n0\n0\n", 1},
         {"exec >/dev/full", "5\n6\n4\n2\n0\n", 1},
+        {limitato, "5\n6\n4\n2\n0\n", 1},
         {"exec >&-", "1\n11\n3\n", 1},
         {"exec >/dev/full", "0\n", 0},
     };
     for (const Caso& c : casi) {
-        SCOPED_TRACE(std::string(c.uscita) + " on " + c.tasti);
+        SCOPED_TRACE(c.uscita + " on " + c.tasti);
         const RunResult r =
             test_support::run_program_after(c.uscita, EXERCISES_PROGRAM, c.tasti, {{"VELTA_HEADLESS", "1"}});
         EXPECT_EQ(r.exit_code, c.stato) << r.err;
@@ -170,6 +176,18 @@ TEST(ExercisesEndToEnd, ConsoleResultsThatCannotBeWrittenFailTheRun) {
         EXPECT_EQ(r.err.substr(r.err.size() - messaggio.size()), messaggio) << r.err;
         EXPECT_EQ(conta(r.err, messaggio), 1u) << r.err;
     }
+}
+
+// A snapshot past the file-size limit is reported with its name and the
+// reason, is not left half written, and fails the run.
+TEST(ExercisesEndToEnd, ASnapshotPastTheFileSizeLimitFailsTheRun) {
+    esercizi_e2e::Cartella cartella("limite");
+    const RunResult r = test_support::run_program_after("ulimit -f 2", EXERCISES_PROGRAM, "0\n",
+                                                        {{"VELTA_HEADLESS", "1"}, {"VELTA_SNAPSHOTS", cartella.str()}});
+    EXPECT_EQ(r.exit_code, 1) << r.err;
+    EXPECT_EQ(conta(r.err, "[window]"), 1u) << r.err;
+    EXPECT_NE(r.err.find(cartella.str() + "/001.png: File too large"), std::string::npos) << r.err;
+    EXPECT_FALSE(fs::exists(cartella.str() + "/001.png"));
 }
 
 }  // namespace

@@ -63,8 +63,8 @@ TEST(ShellFailures, SnapshotsThatCannotBeSavedAreReportedOnceAndFailTheRun) {
         {"the folder is a device", "", "/dev/full", "/dev/full", "Not a directory"},
         {"the folder is under a file", "", "a-file/shots", "a-file/shots", "Not a directory"},
         {"the folder is read-only", as_user, "read-only", "read-only/001.png", "Permission denied"},
-        // A limit on file sizes stands for a disk that fills up while writing.
-        {"the disk fills up", "trap '' XFSZ; ulimit -f 2", "full", "full/001.png", "File too large"},
+        // A file-size limit fails the write part way, as a disk that fills up does.
+        {"the file-size limit is reached", "ulimit -f 2", "limited", "limited/001.png", "File too large"},
     };
     for (const SnapshotCase& c : cases) {
         SCOPED_TRACE(c.name);
