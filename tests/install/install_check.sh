@@ -1,14 +1,18 @@
 #!/bin/sh
-# `cmake --install` into a fresh prefix: the four programs, the turtle icon
-# (a 48 x 48 PNG) and the desktop entries of `shell` and `coins`, each naming
-# its installed program and the icon, `coins` in a terminal.
+# `cmake --install` into a fresh prefix after a build of just the four
+# programs: the programs, the turtle icon (a 48 x 48 PNG) and the desktop
+# entries of `shell` and `coins`, each naming its installed program and the
+# icon, `coins` in a terminal.
 # Usage: install_check.sh <cmake> <build dir>
 cmake="$1"
 build="$2"
 prefix=$(mktemp -d)
-trap 'rm -rf "$prefix"' EXIT
-"$cmake" --install "$build" --prefix "$prefix" >"$prefix.log" 2>&1 || { cat "$prefix.log"; rm -f "$prefix.log"; exit 1; }
-rm -f "$prefix.log"
+trap 'rm -rf "$prefix" "$prefix.log"' EXIT
+# The icon drawn by the build of the four programs alone, as after the
+# README's build of just those.
+rm -f "$build/desktop/velta-turtle.png"
+{ "$cmake" --build "$build" --target exercises shell circuits coins &&
+    "$cmake" --install "$build" --prefix "$prefix"; } >"$prefix.log" 2>&1 || { cat "$prefix.log"; exit 1; }
 fail() { echo "$1"; exit 1; }
 for program in exercises shell circuits coins; do
     [ -x "$prefix/bin/$program" ] || fail "$program is not installed in bin"
