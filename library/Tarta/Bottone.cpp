@@ -32,18 +32,6 @@ int sporgenza_penna() {
     return linee.thickness > 1 ? linee.thickness / 2 + 1 : 0;
 }
 
-// The drawing state a look may change and must leave as the caller had it.
-class LineeDelChiamante {
-public:
-    LineeDelChiamante() { getlinesettings(&linee_); }
-    ~LineeDelChiamante() { setlinestyle(linee_.linestyle, linee_.upattern, linee_.thickness); }
-    LineeDelChiamante(const LineeDelChiamante&) = delete;
-    LineeDelChiamante& operator=(const LineeDelChiamante&) = delete;
-
-private:
-    linesettingstype linee_{};
-};
-
 }  // namespace
 
 Bottone::Bottone(float x, float y, ColoreRGB faccia, const char* t, float larghezza, float altezza)
@@ -100,7 +88,10 @@ Bottone::Bottone(float x, float y, ColoreRGB faccia, const char* t, float larghe
 Bottone::~Bottone() {
     SK.CancellaOgniSprite_g();
     putimage(x1, y1, x2, y2, sfondo.data());
-    for (const auto& [punto, colore] : sfondoFuori) putpixel(punto.first, punto.second, colore);
+    // Outside the button only what still shows its drawing is given back:
+    // whatever was drawn there since stays.
+    for (const auto& [punto, pixel] : sfondoFuori)
+        if (getpixel(punto.first, punto.second) == pixel.lasciato) putpixel(punto.first, punto.second, pixel.sotto);
     SK.RipristinaOgniSprite_g();
     settextstyle(1, 0, 1);
 }
@@ -129,7 +120,6 @@ void Bottone::DisegnaBottoneOriginale(int salva) {
 
 void Bottone::DisegnaBottoneCambiato() {
     SK.CancellaOgniSprite_g();
-    const LineeDelChiamante linee;
     setlinestyle(0, 0, 1);
     disegna_faccia(coloreFaccia + Grigio);
     setcolor(coloreFaccia);
@@ -162,9 +152,14 @@ void Bottone::sorveglia(int zx1, int zy1, int zx2, int zy2, Disegno disegno) {
     for (int x = zx1; x <= zx2; ++x)
         for (int y = zy1; y <= zy2; ++y) {
             if (contiene(x, y)) continue;
-            const int era = *colore++;
-            // The first colour kept is the one from before any drawing of the button.
-            if (getpixel(x, y) != era) sfondoFuori.emplace(std::make_pair(x, y), era);
+            const int era = *colore++, ora = getpixel(x, y);
+            if (ora == era) continue;
+            const auto [pixel, nuovo] = sfondoFuori.try_emplace(std::make_pair(x, y), PixelFuori{era, ora});
+            if (nuovo) continue;
+            // Drawn over since the button's last drawing there: what the
+            // button covers now is that drawing.
+            if (era != pixel->second.lasciato) pixel->second.sotto = era;
+            pixel->second.lasciato = ora;
         }
 }
 

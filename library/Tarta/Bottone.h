@@ -8,10 +8,11 @@
 // colours).
 // Guarantees: the pixels under the button are saved when it is made and put
 // back exactly when it is destroyed, and so is every pixel outside it that its
-// drawings changed (a wide pen's outline, a label wider than the button); the
-// caller's line style and width are as before after every drawing; a button
-// that does not lie wholly inside the frame ends the run with
-// "E Bottone fuori dai limiti dello schermo".
+// drawings changed (a wide pen's outline, a label wider than the button) and
+// that still shows what they left there; the normal look draws in the
+// caller's line style and width, the changed look sets solid thin lines and
+// leaves them so; a button that does not lie wholly inside the frame ends the
+// run with "E Bottone fuori dai limiti dello schermo".
 #pragma once
 
 #include <map>
@@ -76,8 +77,8 @@ private:
     void disegna_etichetta();
     // The light bevel along the top and left, the dark one along the bottom and right.
     void disegna_bordi();
-    // Runs `disegno`, keeping in sfondoFuori the colour from before of every
-    // pixel of the box (edges included) outside the button that it changes.
+    // Runs `disegno`, keeping in sfondoFuori every pixel of the box (edges
+    // included) outside the button that it changes.
     template <class Disegno>
     void sorveglia(int zx1, int zy1, int zx2, int zy2, Disegno disegno);
     // The same over the button and as far around it as the current pen reaches.
@@ -98,9 +99,14 @@ private:
     char* etichetta = nullptr;      // the label last drawn, past its colour prefix
     std::vector<char*> etichette;   // where each label starts in testo
     std::vector<int> sfondo;        // the pixels under the button, column by column
-    // The pixels outside the button that its drawings changed, by (x, y),
-    // with their colour before the first of them.
-    std::map<std::pair<int, int>, int> sfondoFuori;
+    // A pixel outside the button that its drawings changed: the colour they
+    // covered and the one they left.
+    struct PixelFuori {
+        int sotto;
+        int lasciato;
+    };
+    // Those pixels by (x, y).
+    std::map<std::pair<int, int>, PixelFuori> sfondoFuori;
 };
 
 // ---- Pixel rectangles ----

@@ -3,6 +3,7 @@
 // mouse tests, and the buttons that do not fit on the screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -240,7 +241,7 @@ std::tuple<int, unsigned, int> linee_ora() {
     return std::make_tuple(l.linestyle, l.upattern, l.thickness);
 }
 
-TEST_F(BottoneAspetto, TheNormalLookUsesTheCallersLinesAndLeavesThemAsTheyWere) {
+TEST_F(BottoneAspetto, TheNormalLookKeepsTheCallersLinesTheChangedLookSetsThemSolidAndThin) {
     const struct {
         const char* nome;
         int stile;
@@ -281,35 +282,41 @@ TEST_F(BottoneAspetto, TheNormalLookUsesTheCallersLinesAndLeavesThemAsTheyWere) 
             EXPECT_EQ(pixel_di(bx1, by1, bx2, by2), atteso) << "the look";
             EXPECT_EQ(linee_ora(), linee) << "after the normal look";
             b.Stato(1);
-            EXPECT_EQ(linee_ora(), linee) << "after the changed look";
+            EXPECT_EQ(linee_ora(), std::make_tuple(0, 0u, 1)) << "after the changed look";
             b.Stato(0);
+            EXPECT_EQ(linee_ora(), std::make_tuple(0, 0u, 1)) << "the normal look again";
         }
-        EXPECT_EQ(linee_ora(), linee) << "after the destruction";
+        EXPECT_EQ(linee_ora(), std::make_tuple(0, 0u, 1)) << "after the destruction";
         EXPECT_EQ(pixel_di(bx1, by1, bx2, by2), prima) << "the background back";
     }
     setlinestyle(0, 0, 1);
 }
 
-TEST_F(BottoneAspetto, ALabelWiderThanItsButtonSpillsAndComesBackWhenItGoes) {
+TEST_F(BottoneAspetto, ALabelWiderThanItsButtonSpillsAndComesBackWhereNothingWasDrawnSince) {
     const struct {
         const char* testo;
         float w, h;
         unsigned stato;   // the state shown last
         int orizz, vert;  // the text justification
+        bool ridisegna;   // the button drawn again after the caller's drawing
     } casi[] = {
-        {"Una etichetta lunga", 30, 20, 0, 0, 2},
-        {"OK", 4, 4, 0, 0, 2},
-        {"Si\nUna etichetta lunga", 30, 20, 1, 0, 2},    // the changed look
-        {"Si\nUna etichetta lunga\n", 30, 20, 1, 0, 2},  // the normal look of state 1
-        {"a\nUna etichetta lunga\nOK", 30, 20, 1, 0, 2},
-        {"Una etichetta lunga", 30, 20, 0, 1, 1},  // centred on the point
-        {"Una etichetta lunga", 30, 20, 0, 2, 0},  // right and bottom
+        {"Una etichetta lunga", 30, 20, 0, 0, 2, false},
+        {"OK", 4, 4, 0, 0, 2, false},
+        {"Si\nUna etichetta lunga", 30, 20, 1, 0, 2, false},    // the changed look
+        {"Si\nUna etichetta lunga\n", 30, 20, 1, 0, 2, false},  // the normal look of state 1
+        {"a\nUna etichetta lunga\nOK", 30, 20, 1, 0, 2, false},
+        {"Una etichetta lunga", 30, 20, 0, 1, 1, false},  // centred on the point
+        {"Una etichetta lunga", 30, 20, 0, 2, 0, false},  // right and bottom
+        {"Una etichetta lunga", 30, 20, 0, 0, 2, true},
+        {"Si\nUna etichetta lunga", 30, 20, 1, 0, 2, true},
     };
     const int bx1 = 0, by1 = py1 - 40, bx2 = px1 + 300, by2 = py1 + 60;
+    const auto indice = [&](int x, int y) { return static_cast<std::size_t>((x - bx1) * (by2 - by1 + 1) + y - by1); };
     const int segno = 0x123456;  // not a colour of the pattern
     for (const auto& c : casi) {
-        SCOPED_TRACE(::testing::Message() << c.testo << " " << c.w << " x " << c.h << " state " << c.stato
-                                          << " justified " << c.orizz << ", " << c.vert);
+        SCOPED_TRACE(::testing::Message()
+                     << c.testo << " " << c.w << " x " << c.h << " state " << c.stato << " justified " << c.orizz
+                     << ", " << c.vert << (c.ridisegna ? " drawn again" : ""));
         settextjustify(c.orizz, c.vert);
         dipingi_motivo(bx1, by1, bx2, by2);
         const std::vector<int> prima = pixel_di(bx1, by1, bx2, by2);
@@ -318,22 +325,36 @@ TEST_F(BottoneAspetto, ALabelWiderThanItsButtonSpillsAndComesBackWhenItGoes) {
             Bottone b(xb, yb, Blu, c.testo, c.w, c.h);
             b.Stato(c.stato);
             const int x2 = SondaBottone::x2(b), y2 = SondaBottone::y2(b);
-            // The label is drawn whole, past the button's edges. The caller then
-            // draws over every pixel outside the button that it did not change:
-            // those must stay as the caller left them.
-            int fuori = 0;
-            std::size_t i = 0;
+            const auto fuori = [&](int x, int y) { return !(px1 <= x && x <= x2 && py1 <= y && y <= y2); };
+            // The label is drawn whole, past the button's edges. The caller
+            // then draws over every pixel outside the button that it left
+            // alone, which must stay as the caller left them, and lays a red
+            // bar across the spill, which must stay whole.
+            int alto = by2, basso = by1;
             for (int x = bx1; x <= bx2; ++x)
-                for (int y = by1; y <= by2; ++y, ++i) {
-                    if (px1 <= x && x <= x2 && py1 <= y && y <= y2) continue;
-                    if (getpixel(x, y) != prima[i]) {
-                        ++fuori;
+                for (int y = by1; y <= by2; ++y) {
+                    if (!fuori(x, y)) continue;
+                    if (getpixel(x, y) != prima[indice(x, y)]) {
+                        alto = std::min(alto, y);
+                        basso = std::max(basso, y);
                     } else {
                         putpixel(x, y, segno);
-                        atteso[i] = segno;
+                        atteso[indice(x, y)] = segno;
                     }
                 }
-            EXPECT_GT(fuori, 0);
+            ASSERT_LE(alto, basso) << "the label spills";
+            const int meta = (alto + basso) / 2;
+            int sulla_macchia = 0;
+            for (int x = bx1; x <= bx2; ++x)
+                for (int y = meta - 1; y <= meta + 1; ++y)
+                    if (fuori(x, y)) {
+                        sulla_macchia += atteso[indice(x, y)] != segno;
+                        atteso[indice(x, y)] = packed(Rosso);
+                    }
+            EXPECT_GT(sulla_macchia, 0) << "the bar crosses the spill";
+            setfillstyle(1, Rosso);
+            bar(bx1, meta - 1, bx2 + 1, meta + 2);  // the right column and the bottom row left out
+            if (c.ridisegna) b.Stato(c.stato);
         }
         EXPECT_EQ(pixel_di(bx1, by1, bx2, by2), atteso);
     }
