@@ -39,7 +39,9 @@ TEST_F(CronometroFinto, IntervalsAccumulate) {
     EXPECT_FLOAT_EQ(c.Tempo(), 1.5f);
     adesso_ms += 10000;
     c.Start();
-    adesso_ms += 500;
+    adesso_ms += 250;
+    EXPECT_FLOAT_EQ(c.Tempo(), 1.75f) << "read while running, the earlier interval included";
+    adesso_ms += 250;
     c.Stop();
     EXPECT_FLOAT_EQ(c.Tempo(), 2.0f);
 }
