@@ -162,6 +162,31 @@ TEST(Tartaruga, HugePositionsAreDrawnWithoutHarm) {
     EXPECT_EQ(SondaTarta::conta(SondaTarta::figura(t)), 1);
 }
 
+// A line far past the page is drawn only near it; the window's current
+// position still ends at the turtle's true end.
+TEST(Tartaruga, TheCurrentPositionEndsAtTheTurtleAfterALineThatLeavesThePage) {
+    Tartaruga t(800, 600);
+    t.TempoPasso(0);
+    const struct {
+        float x0, y0, x, y;
+        int px, py;  // the end in pixels
+    } casi[] = {
+        {0, 0, 100000, 0, 100399, 299},               // out to the right
+        {0, 0, 0, -100000, 399, 100299},              // out downwards
+        {-100000, 0, 100000, 0, 100399, 299},         // in from the left and out to the right
+        {100000, 0, 100000, 100000, 100399, -99700},  // nowhere near the page
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(::testing::Message() << c.x0 << ", " << c.y0 << " to " << c.x << ", " << c.y);
+        t.Su();
+        t.Salta(c.x0, c.y0);
+        t.Giu();
+        t.Vai(c.x, c.y);
+        EXPECT_EQ(getx(), c.px);
+        EXPECT_EQ(gety(), c.py);
+    }
+}
+
 TEST(Tartaruga, PenUpDownAndWide) {
     Tartaruga t(800, 600);
     t.TempoPasso(0);
