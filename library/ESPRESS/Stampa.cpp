@@ -4,21 +4,26 @@
 // and the standard streams.
 // The infix form carries only the parentheses the tree needs: a constant
 // below zero in parentheses, a function's argument always, the right operand
-// of -, * and / unless it is a leaf, the left operand of *, / and ^ unless it
-// is a leaf or a function, and the right operand of ^ unless its plain form
-// reads as one factor (a leaf, a function, a sign over such a form: X^-X,
-// X^-(1+X)).
-// Read back, a printed form gives a tree of the same value at every x (^
-// taken as a power), with its constants as printed (six significant digits),
-// unless the reading refuses it, which it does exactly for
-// - a power whose base is neither x nor a constant from zero up: the scanner
-//   takes no ^ after a closing parenthesis, and a function and a negative
-//   constant end with one ((1+X)^2, sin(X)^2, (-2)^X);
+// of -, * and / unless it is a leaf, the left operand of * and / unless it is
+// a leaf or a function, the base of ^ when it is a sum or a difference (or a
+// unary plus over one: (+1+X)^2), the right operand of ^ unless its plain
+// form reads as one factor (a leaf, a function, a sign over such a form:
+// X^-X, X^-(1+X)), and the right operand of a binary + when it starts with a
+// minus that is the base of a power (X+(-X^2)): after + that minus would read
+// as a binary one over the whole power.
+// Read back, a printed form gives the same tree (so the same value at every
+// x, ^ taken as a power), with its constants as printed (six significant
+// digits), unless the reading refuses it, which it does exactly for
+// - a power whose base is printed in parentheses or ends with a closing one:
+//   the scanner takes no ^ after it ((1+X)^2, sin(X)^2, (-2)^X, X*(1+X)^2);
 // - an infinite or NaN constant, printed as inf or nan;
 // - a power in a tree that the simplification left without x (x*0^3 is 0^3),
 //   which the reading folds and cannot evaluate;
 // - a tree that the simplification emptied (-sqrt(0*x)), printed as nothing.
-// The tree read back is the same tree but for the plain right operand of a
+// Every other base is written plain: * / and ^ share one level and group to
+// the left, and a sign takes the next factor only, so 2*X^2, X^X^2, X/2^X
+// and -X^2 read back as powers of 2*X, X^X, X/2 and -X.
+// The tree read back is the same but for the plain right operand of a
 // binary + (a+(b+c) and a+(b-c) come back as (a+b)+c and (a+b)-c, a+(-b) as
 // a-b) and the plain operand of a unary + (+(1+X) comes back as 1+X).
 #include <iostream>
@@ -37,6 +42,36 @@ bool UnFattore(const AlberoBin0::Nodo* n) {
         if (n->sx != nullptr) return false;  // a binary operator
         if (n->dx == nullptr || (n->info >= 'a' && n->info <= 'z') || n->info == '-') return true;
         n = n->dx;  // a unary plus
+    }
+}
+
+// Whether the plain form of `n` reads as a sum: a binary + or -, also under
+// unary pluses, which write their operand plain.
+bool UnaSomma(const AlberoBin0::Nodo* n) {
+    while (n->sx == nullptr && n->info == '+' && n->dx != nullptr) n = n->dx;
+    return n->sx != nullptr && (n->info == '+' || n->info == '-');
+}
+
+// Whether the plain form of `n` starts with a unary minus that is the base
+// of a power (-X^2, +-X^2*1, -X^2+X). It follows the operands written first:
+// the left one of + and -, the base of ^ unless written in parentheses, the
+// operand of a unary plus; * and / write a compound left operand in
+// parentheses.
+bool MenoSuPotenza(const AlberoBin0::Nodo* n) {
+    bool potenza = false;
+    for (;;) {
+        if (n->sx == nullptr) {  // a leaf, a function or a sign
+            if (n->info == '-') return potenza;
+            if (n->info != '+' || n->dx == nullptr) return false;
+            n = n->dx;
+        } else if (n->info == '+' || n->info == '-') {
+            n = n->sx;
+        } else if (n->info == '^' && !UnaSomma(n->sx)) {
+            potenza = true;
+            n = n->sx;
+        } else {
+            return false;
+        }
     }
 }
 
@@ -63,8 +98,11 @@ std::ostream& Espressione::VisitaSimmRic(Nodo* n, std::ostream& os, int parentes
 
     const char c = n->info;
     const bool moltiplicativo = c == '*' || c == '/';
-    if (n->sx != nullptr)
-        VisitaSimmRic(n->sx, os, (moltiplicativo || c == '^') && !Foglia(n->sx) && !IsFunction(n->sx));
+    if (n->sx != nullptr) {
+        const bool sinistraTraParentesi =
+            c == '^' ? UnaSomma(n->sx) : moltiplicativo && !Foglia(n->sx) && !IsFunction(n->sx);
+        VisitaSimmRic(n->sx, os, sinistraTraParentesi);
+    }
 
     ScriviSimbolo(n, os);
 
@@ -75,6 +113,8 @@ std::ostream& Espressione::VisitaSimmRic(Nodo* n, std::ostream& os, int parentes
         destraTraParentesi = !Foglia(n->dx);
     else if (c == '^')
         destraTraParentesi = !UnFattore(n->dx);
+    else if (c == '+' && n->sx != nullptr)
+        destraTraParentesi = MenoSuPotenza(n->dx);
     VisitaSimmRic(n->dx, os, destraTraParentesi);
 
     if (parentesi != 0) os << ')';

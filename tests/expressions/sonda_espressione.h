@@ -59,21 +59,25 @@ struct SondaEspressione {
         }
     }
     // Whether the printed form of `e` reads back, as the printer's comment
-    // says: a tree, every constant finite, every power's base x or a constant
-    // not below zero, and no power left in a tree without x.
-    static bool si_rilegge(const Espressione& e) {
+    // says: a tree, every constant finite, no power left in a tree without
+    // x, and every power's base neither a sum nor a difference (written in
+    // parentheses) nor a form that ends with a closing parenthesis: the
+    // scanner takes no ^ after one.
+    static bool si_rilegge(Espressione& e) {
         return e.radice != nullptr && si_rilegge(e, e.radice) && (e.PresenteInfo('X') || !e.PresenteInfo('^'));
     }
-    static bool si_rilegge(const Espressione& e, const AlberoBin0::Nodo* n) {
+    static bool si_rilegge(Espressione& e, AlberoBin0::Nodo* n) {
         if (n == nullptr) return true;
-        auto costante = [&](const AlberoBin0::Nodo* m) {
-            return ASF_Espr::IsCodiceCostante(m->info) ? e.valori[ASF_Espr::IndiceCostante(m->info)] : 0.0;
-        };
-        if (ASF_Espr::IsCodiceCostante(n->info) && !std::isfinite(costante(n))) return false;
+        if (ASF_Espr::IsCodiceCostante(n->info) && !std::isfinite(e.valori[ASF_Espr::IndiceCostante(n->info)]))
+            return false;
         if (n->info == '^') {
-            const AlberoBin0::Nodo* base = n->sx;
-            const bool foglia = base->sx == nullptr && base->dx == nullptr;
-            if (!foglia || costante(base) < 0) return false;
+            // A sum or a difference, also under unary pluses (written plain).
+            const AlberoBin0::Nodo* somma = n->sx;
+            while (somma->info == '+' && somma->sx == nullptr && somma->dx != nullptr) somma = somma->dx;
+            if ((somma->info == '+' || somma->info == '-') && somma->sx != nullptr) return false;
+            std::ostringstream forma;
+            e.VisitaSimmRic(n->sx, forma, 0);
+            if (forma.str().back() == ')') return false;
         }
         return si_rilegge(e, n->sx) && si_rilegge(e, n->dx);
     }

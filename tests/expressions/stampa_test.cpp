@@ -46,14 +46,25 @@ TEST_F(Espressioni, InfixForms) {
         {"x^+(-x)", "X^+-X"},
         {"x^+(1+x)", "X^(+1+X)"},
         {"x^(-x*2)", "X^(2*(-X))"},
-        // The left operand of ^ in parentheses unless a leaf or a function:
-        // * and ^ bind alike, so these trees are powers of a product or a sum.
+        // The base of ^ in parentheses only when it is a sum or a difference:
+        // *, / and ^ bind alike and a sign takes the next factor only, so the
+        // others are powers of a product, a quotient, a power or a sign.
         {"(x+1)*1^2", "(1+X)^2"},
-        {"2*x^2", "(2*X)^2"},
-        {"x^x^2", "(X^X)^2"},
-        {"-x^2", "(-X)^2"},
+        {"(x-1)*1^2", "(X-1)^2"},
+        {"(+(x+1))*1^2", "(+1+X)^2"},
+        {"2*x^2", "2*X^2"},
+        {"x^x^2", "X^X^2"},
+        {"-x^2", "-X^2"},
         {"sin(x)*1^2", "sin(X)^2"},
-        {"x/2^x", "(X/2)^X"},
+        {"x/2^x", "X/2^X"},
+        {"(x+1)*x^2", "(1+X)*X^2"},
+        // After a binary + a minus would read as a binary one: a right
+        // operand that starts with a minus under a power is in parentheses.
+        {"x+(-x^2)", "X+(-X^2)"},
+        {"x+(-x^2-x)", "X+(-X^2-X)"},
+        {"x+(+(-x^2))", "X+(+-X^2)"},
+        {"x+(-x-1)", "X+-X-1"},
+        {"x+-x^2", "X-(X^2)"},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.testo);
@@ -101,9 +112,10 @@ bool rifiutata(const std::string& esito) {
 
 TEST_F(Espressioni, PrintedFormsReadBackAsTheSameExpression) {
     const char* testi[] = {
-        "x^(x+1)",       "x^(2*x)", "x^(x^2)", "x^(x-1)/x", "x-(1+x)",  "x+(x-1)",   "-(x+1)",
-        "-x*2",          "x/(2/x)", "x*(x/2)", "-(-x)",     "1+-x",     "x*(1-x)",   "x^exp(x*x)",
-        "sqrt(x^(x+1))", "2^x",     "x^-x",    "x^+x",      "x^-(1+x)", "x^-sin(x)",
+        "x^(x+1)",    "x^(2*x)",       "x^(x^2)",    "x^(x-1)/x", "x^2^3",    "x-(1+x)",    "x+(x-1)",  "-(x+1)",
+        "-x*2",       "-x^2",          "2*x^sin(x)", "x/(2/x)",   "x*(x/2)",  "-(-x)",      "1+-x",     "x*(1-x)",
+        "x^exp(x*x)", "sqrt(x^(x+1))", "(x+1)*x^2",  "2^x",       "x^-x",     "x^+x",       "x^-(1+x)", "x^-sin(x)",
+        "x^x^2",      "2*x^2",         "x/2^x",      "x^-x^2",    "x+(-x^2)", "x+(-x^2-x)",
     };
     for (const char* testo : testi) {
         SCOPED_TRACE(testo);
@@ -116,17 +128,17 @@ TEST_F(Espressioni, PrintedFormsReadBackAsTheSameExpression) {
 }
 
 TEST_F(Espressioni, FormsThatDoNotReadBackAreRefused) {
-    // The scanner takes no ^ after a closing parenthesis, and a function and
-    // a negative constant end with one: such a form says what the tree is,
-    // but it is refused. So are the forms of an infinite or NaN constant, a
-    // power that the simplification left without x, and an emptied tree.
+    // The scanner takes no ^ after a closing parenthesis: a power of a sum,
+    // or of a form that ends with one (a function, a negative constant, a
+    // compound operand in parentheses), says what the tree is, but it is
+    // refused. So are the forms of an infinite or NaN constant, a power that
+    // the simplification left without x, and an emptied tree.
     const struct {
         const char* testo;
         const char* forma;
     } casi[] = {
-        {"(x+1)*1^2", "(1+X)^2"}, {"2*x^2", "(2*X)^2"},       {"x^x^2", "(X^X)^2"},
-        {"-x^2", "(-X)^2"},       {"sin(x)*1^2", "sin(X)^2"}, {"2*x^sin(x)", "(2*X)^sin(X)"},
-        {"-2^x", "(-2)^X"},       {"x*1e400", "inf*X"},       {"x*0^3", "0^3"},
+        {"(x+1)*1^2", "(1+X)^2"},     {"(+(x+1))*1^2", "(+1+X)^2"}, {"sin(x)*1^2", "sin(X)^2"}, {"-2^x", "(-2)^X"},
+        {"x*(x+1)*1^2", "X*(1+X)^2"}, {"-(x+1)*1^2", "-(1+X)^2"},   {"x*1e400", "inf*X"},       {"x*0^3", "0^3"},
         {"-sqrt(0*x)", ""},
     };
     for (const auto& c : casi) {
