@@ -130,15 +130,18 @@ Espressione::Nodo* Espressione::FaiAlberoTermine(char*& p) {
 
 Espressione::Nodo* Espressione::FaiAlberoFattore(char*& p) {
     if (*p == '\0') Errore("atteso Fattore (Costante o Variabile o Espressione)");
-    const Livello livello(annidamento);
-    if (annidamento > annidamentoMassimo) Errore(msgAnnidata);
-
     const char t = *p;
     auto foglia = [&](char c) {
         ++p;
         profondita = 1;
         return new Nodo(c, nullptr, nullptr);
     };
+    if (ASF_Espr::IsCodiceCostante(t) || t == 'X') return foglia(t);
+
+    // A parenthesis, a sign or a function: one level of nesting more.
+    const Livello livello(annidamento);
+    if (annidamento > annidamentoMassimo) Errore(msgAnnidata);
+
     // The subtree at `p` in parentheses; the closing one is consumed where it stands.
     auto tra_parentesi = [&] {
         ++p;
@@ -156,7 +159,6 @@ Espressione::Nodo* Espressione::FaiAlberoFattore(char*& p) {
     };
 
     if (t == '(') return tra_parentesi();
-    if (ASF_Espr::IsCodiceCostante(t) || t == 'X') return foglia(t);
     if (t == '+' || t == '-') return sopra([&] { return FaiAlberoFattore(p); });
     if (t >= 'a' && t <= 'z') {
         // The argument: an expression in parentheses, or a single constant or x.

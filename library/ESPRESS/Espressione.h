@@ -7,14 +7,15 @@
 // of constants. Built from text it is parsed and simplified; it evaluates at
 // a point without allocating, derives, and prints in infix form.
 // The recursive walks (parse, evaluate, simplify, derive, print, copy,
-// compare, destroy) stay within the stack through two bounds, refused with
-// "Espressione troppo annidata": annidamentoMassimo nested parentheses, signs
-// and function applications in a text, and profonditaMassima levels in a
-// tree, parsed or derived. Each is set so that the deepest work it admits
-// takes at most half of the default 8 MB stack in the sanitizer build
-// (measured per level there: about 980 bytes for a nesting of the parser,
-// at most about 210 bytes for a level of any walk of a tree), and a sum of
-// 10,000 terms is within them.
+// compare, destroy) stay within the stack through two bounds, each admitted
+// in full and refused one past it with "Espressione troppo annidata":
+// annidamentoMassimo nested parentheses, signs and function applications in
+// a text (the constant or x inside them is no level), and profonditaMassima
+// levels in a tree, parsed or derived. Each is set so that the deepest work
+// it admits takes at most half of the default 8 MB stack in the sanitizer
+// build (measured per level there: about 980 bytes for a nesting of the
+// parser, at most about 210 bytes for a level of any walk of a tree), and a
+// sum of 10,000 terms is within them.
 #pragma once
 
 #include <iosfwd>

@@ -6,6 +6,7 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "tests/expressions/sonda_espressione.h"
 
@@ -21,6 +22,19 @@ std::string catena(int n, const std::string& termine, const std::string& op = "+
     std::string t = termine;
     for (int i = 1; i < n; ++i) t += op + termine;
     return t;
+}
+
+// Texts nesting `n` levels of each kind the parser counts: parentheses,
+// signs, function applications, and parentheses each after a term.
+std::vector<std::string> annidate(int n) {
+    std::string segni;
+    for (int i = 0; i < n; ++i) segni += "- ";
+    return {
+        std::string(n, '(') + "x" + std::string(n, ')'),
+        segni + "x",
+        catena(n, "sin(", "") + "x" + std::string(n, ')'),
+        catena(n, "x+(", "") + "x" + std::string(n, ')'),
+    };
 }
 
 // Runs `lavoro` on a thread with half of the default 8 MB stack: a walk that
@@ -80,18 +94,10 @@ TEST_F(Espressioni, EveryWalkAtTheBoundsFitsInHalfTheStack) {
         Espressione quozienti(catena(profondita - 3, "x/x"));
         Espressione d = D(quozienti);
         EXPECT_EQ(d(2), 0);
-        // The deepest nesting of the parser, of each kind.
-        const int n = annidamento - 1;
-        std::string segni;
-        for (int i = 0; i < n; ++i) segni += "- ";
-        const std::string testi[] = {
-            std::string(n, '(') + "x" + std::string(n, ')'),
-            segni + "x",
-            catena(n, "sin(", "") + "x" + std::string(n, ')'),
-            catena(n, "x+(", "") + "x" + std::string(n, ')'),
-        };
-        for (const std::string& testo : testi) {
+        // The deepest nesting of the parser, of each kind: the bound itself.
+        for (const std::string& testo : annidate(annidamento)) {
             SCOPED_TRACE(testo.substr(0, 12));
+            EXPECT_EQ(errore_costruendo(testo), "");
             Espressione e(testo);
             std::ostringstream forma;
             forma << e;
@@ -104,8 +110,10 @@ TEST_F(Espressioni, EveryWalkAtTheBoundsFitsInHalfTheStack) {
 TEST_F(Espressioni, OneLevelPastABoundIsACleanError) {
     con_meta_pila([] {
         const std::string annidata = errore_parser("Espressione troppo annidata");
-        const int n = annidamento;
-        EXPECT_EQ(errore_costruendo(std::string(n, '(') + "x" + std::string(n, ')')), annidata);
+        for (const std::string& testo : annidate(annidamento + 1)) {
+            SCOPED_TRACE(testo.substr(0, 12));
+            EXPECT_EQ(errore_costruendo(testo), annidata);
+        }
         EXPECT_EQ(errore_costruendo(catena(profondita + 1, "x")), annidata);
         EXPECT_EQ(errore_costruendo(catena(profondita + 1, "x", "*")), annidata);
         // Its derivative would be two levels deeper than a tree may be.
