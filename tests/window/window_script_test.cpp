@@ -3,6 +3,7 @@
 // which backend starts.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -88,13 +89,21 @@ TEST(WindowBackendChoice, HeadlessWhenAskedAndWithoutANoticeThen) {
     EXPECT_EQ(result.err, "");
 }
 
+// No display named, or one that is not there (SDL starts and fails: in a
+// sanitizer build the leak checker must find nothing to report then).
 TEST(WindowBackendChoice, HeadlessWithANoticeWhenNoDisplayOpens) {
-    ChildOptions options = probe("which", "");
-    options.env["VELTA_HEADLESS"] = std::nullopt;
-    options.env["DISPLAY"] = std::nullopt;
-    options.env["WAYLAND_DISPLAY"] = std::nullopt;
-    const auto result = run_child(WINDOW_PROBE, options);
-    EXPECT_EQ(result.out, "headless\nexit handler ran\n");
-    EXPECT_EQ(result.err.rfind("[window] no display could be opened", 0), 0u) << result.err;
-    EXPECT_EQ(result.err.find('\n'), result.err.size() - 1) << "one line expected: " << result.err;
+    const std::optional<std::string> displays[] = {std::nullopt, ":65000"};
+    for (const std::optional<std::string>& display : displays) {
+        SCOPED_TRACE(display.value_or("no DISPLAY"));
+        ChildOptions options = probe("which", "");
+        options.env["VELTA_HEADLESS"] = std::nullopt;
+        options.env["DISPLAY"] = display;
+        options.env["WAYLAND_DISPLAY"] = std::nullopt;
+        options.env["SDL_VIDEODRIVER"] = std::nullopt;
+        const auto result = run_child(WINDOW_PROBE, options);
+        EXPECT_EQ(result.exit_code, 0) << result.err;
+        EXPECT_EQ(result.out, "headless\nexit handler ran\n");
+        EXPECT_EQ(result.err.rfind("[window] no display could be opened", 0), 0u) << result.err;
+        EXPECT_EQ(result.err.find('\n'), result.err.size() - 1) << "one line expected: " << result.err;
+    }
 }

@@ -25,6 +25,15 @@
 #include "platform/window/sdl2/x11_display.h"
 #include "platform/window/window_internal.h"
 
+#if defined(VELTA_SANITIZE)
+// The leak checker's suppressions, carried by every binary that may start SDL
+// so that a run by hand needs no LSAN_OPTIONS: memory that the system's D-Bus
+// library, brought in by SDL's start (also one that finds no display), keeps
+// until the process ends. A leak suppressed is not reported at all.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+#endif
+
 namespace platform::sdl2_backend {
 
 namespace {
