@@ -65,9 +65,9 @@ struct CasoFile {
                      // arcs listed only this is compared
 };
 
-class Lettura : public FileMatrice, public testing::WithParamInterface<CasoFile> {};
+class LetturaMatrice : public FileMatrice, public testing::WithParamInterface<CasoFile> {};
 
-TEST_P(Lettura, BuildsTheGraphOfTheMarks) {
+TEST_P(LetturaMatrice, BuildsTheGraphOfTheMarks) {
     const CasoFile& caso = GetParam();
     Maglia g;
     std::istringstream in;
@@ -82,7 +82,7 @@ TEST_P(Lettura, BuildsTheGraphOfTheMarks) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Casi, Lettura,
+    Casi, LetturaMatrice,
     testing::Values(CasoFile{"SevenNodeExample",
                              "1000001\n0010010\n0100010\n0010001\n0000010\n1010000\n0001100\n",
                              7,

@@ -37,7 +37,7 @@ private:
 // Opens a 200 x 150 window for each test and closes it afterwards; the key
 // queue starts empty. Standard input holds a guard text that no test may
 // read: a read there is a wait the test did not mean.
-class WindowTest : public ::testing::Test {
+class GrwinTest : public ::testing::Test {
 protected:
     static constexpr int guard_size = 1000;
 

@@ -9,7 +9,7 @@
 
 namespace {
 
-using grwin_test::WindowTest;
+using grwin_test::GrwinTest;
 
 int waiting(const char_queue& q) { return (q.put_pos - q.get_pos + q.size) % q.size; }
 
@@ -69,7 +69,7 @@ TEST(KeyQueue, TheModuleQueueIsStaticAndHolds256) {
 
 // ---- Through the window ----------------------------------------------------
 
-TEST_F(WindowTest, CharactersArriveAsBytesAbove127Unsigned) {
+TEST_F(GrwinTest, CharactersArriveAsBytesAbove127Unsigned) {
     for (int b : {13, 8, 27, int{'a'}, 0x8A, 200, 255}) platform::post_char(grwin::hWnd, static_cast<unsigned char>(b));
     grwin_test::pump();
     for (int b : {13, 8, 27, int{'a'}, 0x8A, 200}) EXPECT_EQ(GR_getch(), b);
@@ -78,7 +78,7 @@ TEST_F(WindowTest, CharactersArriveAsBytesAbove127Unsigned) {
     EXPECT_TRUE(grwin::kbd_queue.empty());
 }
 
-TEST_F(WindowTest, TypingIntoAFullQueueLosesTheOldest) {
+TEST_F(GrwinTest, TypingIntoAFullQueueLosesTheOldest) {
     for (int i = 0; i < 256; ++i) platform::post_char(grwin::hWnd, static_cast<unsigned char>(i % 100 + 1));
     grwin_test::pump();
     EXPECT_EQ(waiting(grwin::kbd_queue), 255);
@@ -91,7 +91,7 @@ struct KeyCase {
     int code;  // 0: no byte
 };
 
-class ExtendedKeys : public WindowTest, public ::testing::WithParamInterface<KeyCase> {};
+class ExtendedKeys : public GrwinTest, public ::testing::WithParamInterface<KeyCase> {};
 
 TEST_P(ExtendedKeys, GiveThePairOrNothing) {
     const KeyCase& c = GetParam();

@@ -8,7 +8,7 @@ namespace {
 
 using namespace grwin_test;
 
-TEST_F(WindowTest, DrawingOnAHiddenPageLeavesTheWindowUntilShown) {
+TEST_F(GrwinTest, DrawingOnAHiddenPageLeavesTheWindowUntilShown) {
     setactivepage(1);
     ASSERT_NE(grwin::hBitmap[1], nullptr);
     EXPECT_EQ(page_pixel(1, 100, 100), default_bk) << "a new page starts in the background colour";
@@ -32,7 +32,7 @@ TEST_F(WindowTest, DrawingOnAHiddenPageLeavesTheWindowUntilShown) {
     EXPECT_EQ(window_pixel(20, 20), default_bk);
 }
 
-TEST_F(WindowTest, ShownPageDrawsOnBothWhileAnotherIsActive) {
+TEST_F(GrwinTest, ShownPageDrawsOnBothWhileAnotherIsActive) {
     setactivepage(1);
     setvisualpage(1);
     setactivepage(0);
@@ -45,7 +45,7 @@ TEST_F(WindowTest, ShownPageDrawsOnBothWhileAnotherIsActive) {
     EXPECT_EQ(window_pixel(6, 6), 0x00FF00);
 }
 
-TEST_F(WindowTest, RepaintShowsTheVisualPage) {
+TEST_F(GrwinTest, RepaintShowsTheVisualPage) {
     setactivepage(1);
     setvisualpage(1);
     setactivepage(0);
@@ -56,7 +56,7 @@ TEST_F(WindowTest, RepaintShowsTheVisualPage) {
     EXPECT_EQ(grwin::hdc[1]->bitmap(), grwin::hBitmap[0].get()) << "surface 1 keeps the active page";
 }
 
-TEST_F(WindowTest, ThePositionFollowsTheShownSurface) {
+TEST_F(GrwinTest, ThePositionFollowsTheShownSurface) {
     setactivepage(1);
     moveto(40, 50);  // only on page 1: the window is not shown it
     EXPECT_EQ(getx(), 40);

@@ -11,8 +11,8 @@
 namespace {
 
 using grwin_test::default_bk;
+using grwin_test::GrwinTest;
 using grwin_test::window_pixel;
-using grwin_test::WindowTest;
 
 struct RunsCase {
     unsigned pattern;
@@ -62,7 +62,7 @@ std::vector<int> cached_colors() {
     return colors;
 }
 
-TEST_F(WindowTest, NinthPenEvictsTheLeastRecentlyUsed) {
+TEST_F(GrwinTest, NinthPenEvictsTheLeastRecentlyUsed) {
     std::vector<int> colors;
     for (int i = 0; i < 9; ++i) colors.push_back(0x010203 * (i + 1));
     for (int c : colors) {
@@ -82,7 +82,7 @@ TEST_F(WindowTest, NinthPenEvictsTheLeastRecentlyUsed) {
     EXPECT_EQ(window_pixel(3, 7), colors[1]);
 }
 
-TEST_F(WindowTest, StyleAndWidthAreKeysOfTheCache) {
+TEST_F(GrwinTest, StyleAndWidthAreKeysOfTheCache) {
     setcolor(0x112233);
     line(0, 5, 10, 5);
     setlinestyle(0, 0, 3);
@@ -93,7 +93,7 @@ TEST_F(WindowTest, StyleAndWidthAreKeysOfTheCache) {
     EXPECT_EQ(window_pixel(5, 21), 0x112233) << "the wide pen did not reach the row below";
 }
 
-TEST_F(WindowTest, LineColourIsTheDrawingColour) {
+TEST_F(GrwinTest, LineColourIsTheDrawingColour) {
     setcolor(0x0000FF);
     line(10, 10, 50, 10);
     EXPECT_EQ(getcolor(), 0x0000FF);
@@ -107,7 +107,7 @@ struct DashCase {
     int gap;
 };
 
-class UserDashes : public WindowTest, public ::testing::WithParamInterface<DashCase> {};
+class UserDashes : public GrwinTest, public ::testing::WithParamInterface<DashCase> {};
 
 TEST_P(UserDashes, FollowThePattern) {
     const DashCase& c = GetParam();
@@ -124,7 +124,7 @@ TEST_P(UserDashes, FollowThePattern) {
 INSTANTIATE_TEST_SUITE_P(Patterns, UserDashes, ::testing::Values(DashCase{0x00FF, 8, 8}, DashCase{0x0F0F, 4, 4}),
                          pattern_name);
 
-TEST_F(WindowTest, APatternWithTooManyRunsFallsBackToThePlainPen) {
+TEST_F(GrwinTest, APatternWithTooManyRunsFallsBackToThePlainPen) {
     setcolor(0xFFFFFF);
     setlinestyle(4, 0xAAAA, 1);
     line(0, 40, 100, 40);
@@ -134,7 +134,7 @@ TEST_F(WindowTest, APatternWithTooManyRunsFallsBackToThePlainPen) {
     EXPECT_TRUE(painted);
 }
 
-TEST_F(WindowTest, ALineStyleOutsideTheTableIsIgnored) {
+TEST_F(GrwinTest, ALineStyleOutsideTheTableIsIgnored) {
     setlinestyle(3, 0x1234, 2);
     setlinestyle(5, 0, 7);
     setlinestyle(-1, 0, 7);

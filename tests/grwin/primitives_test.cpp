@@ -23,10 +23,10 @@ bool near(int x, int y, int c, int r = 1) {
     return false;
 }
 
-class Primitives : public WindowTest {
+class Primitives : public GrwinTest {
 protected:
     void SetUp() override {
-        WindowTest::SetUp();
+        GrwinTest::SetUp();
         setcolor(ink);
         setfillstyle(1, fill);
     }

@@ -12,7 +12,7 @@ namespace {
 
 using namespace grwin_test;
 
-TEST_F(WindowTest, OpensWithTheDefaults) {
+TEST_F(GrwinTest, OpensWithTheDefaults) {
     EXPECT_EQ(getcolor(), default_color);
     EXPECT_EQ(getbkcolor(), default_bk);
     linesettingstype ls{};
@@ -43,7 +43,7 @@ TEST_F(WindowTest, OpensWithTheDefaults) {
     EXPECT_EQ(window_pixel(window_w - 1, window_h - 1), default_bk);
 }
 
-TEST_F(WindowTest, OutOfRangeSettingsKeepTheOldState) {
+TEST_F(GrwinTest, OutOfRangeSettingsKeepTheOldState) {
     setfillstyle(3, 0x0000FF);
     setfillstyle(13, 0x00FF00);
     setfillstyle(-1, 0x00FF00);
@@ -55,7 +55,7 @@ TEST_F(WindowTest, OutOfRangeSettingsKeepTheOldState) {
 
 // The aspect ratio stores whatever it is given; a circle under a zero y
 // value (which would divide by zero) draws nothing.
-TEST_F(WindowTest, AspectRatioStoresAnyValues) {
+TEST_F(GrwinTest, AspectRatioStoresAnyValues) {
     for (const auto& [ax, ay] : {std::pair{3, 4}, std::pair{0, 4}, std::pair{3, -1}, std::pair{-7, 0}}) {
         SCOPED_TRACE(::testing::Message() << ax << ":" << ay);
         setaspectratio(ax, ay);
@@ -78,7 +78,7 @@ struct PatternCase {
     unsigned char rows[8];
 };
 
-class FillPatterns : public WindowTest, public ::testing::WithParamInterface<PatternCase> {};
+class FillPatterns : public GrwinTest, public ::testing::WithParamInterface<PatternCase> {};
 
 TEST_P(FillPatterns, PaintSetBitsInTheFillColourAndClearBitsInTheBackground) {
     const PatternCase& c = GetParam();
@@ -114,13 +114,13 @@ INSTANTIATE_TEST_SUITE_P(Table, FillPatterns,
                              return "pattern_" + std::to_string(info.param.pattern);
                          });
 
-TEST_F(WindowTest, PatternZeroPaintsNothing) {
+TEST_F(GrwinTest, PatternZeroPaintsNothing) {
     setfillstyle(0, 0x0000FF);
     bar(0, 0, 20, 20);
     EXPECT_EQ(getpixel(5, 5), default_bk);
 }
 
-TEST_F(WindowTest, UserPatternIsKeptAndPainted) {
+TEST_F(GrwinTest, UserPatternIsKeptAndPainted) {
     const char rows[8] = {'\xF0', '\x0F', '\xF0', '\x0F', '\xF0', '\x0F', '\xF0', '\x0F'};
     setfillpattern(rows, 0xFF0000);
     fillsettingstype fs{};
@@ -137,7 +137,7 @@ TEST_F(WindowTest, UserPatternIsKeptAndPainted) {
     EXPECT_EQ(getpixel(4, 1), 0xFF0000);
 }
 
-TEST_F(WindowTest, FillColourThenDrawingColourAgain) {
+TEST_F(GrwinTest, FillColourThenDrawingColourAgain) {
     setcolor(0x00FF00);
     setfillstyle(1, 0x0000FF);
     bar(0, 0, 10, 10);
@@ -148,7 +148,7 @@ TEST_F(WindowTest, FillColourThenDrawingColourAgain) {
 
 // ---- Viewport, clearing, pixels -------------------------------------------------
 
-TEST_F(WindowTest, ClearviewportClearsTheViewportOnly) {
+TEST_F(GrwinTest, ClearviewportClearsTheViewportOnly) {
     setbkcolor(0x0000FF);
     setviewport(10, 10, 109, 109, 1);
     clearviewport();
@@ -159,7 +159,7 @@ TEST_F(WindowTest, ClearviewportClearsTheViewportOnly) {
     EXPECT_EQ(window_pixel(50, 109), default_bk);
 }
 
-TEST_F(WindowTest, ViewportMovesTheOriginAndClips) {
+TEST_F(GrwinTest, ViewportMovesTheOriginAndClips) {
     setviewport(20, 30, 60, 70, 1);
     putpixel(0, 0, 0xABCDEF);
     putpixel(50, 5, 0xABCDEF);  // right of the viewport: clipped
@@ -170,7 +170,7 @@ TEST_F(WindowTest, ViewportMovesTheOriginAndClips) {
     EXPECT_EQ(getx(), 0);
 }
 
-TEST_F(WindowTest, CleardeviceIgnoresTheClip) {
+TEST_F(GrwinTest, CleardeviceIgnoresTheClip) {
     setviewport(20, 30, 60, 70, 1);
     setbkcolor(0x0000FF);
     cleardevice();
@@ -179,7 +179,7 @@ TEST_F(WindowTest, CleardeviceIgnoresTheClip) {
     EXPECT_EQ(page_pixel(0, 1900, 1000), 0x0000FF);
 }
 
-TEST_F(WindowTest, GetpixelOutsideThePageAnswersMinusOne) {
+TEST_F(GrwinTest, GetpixelOutsideThePageAnswersMinusOne) {
     for (auto [x, y] : {std::pair{-1, 0}, {0, -1}, {1920, 0}, {0, 1080}}) {
         SCOPED_TRACE(::testing::Message() << x << "," << y);
         EXPECT_EQ(getpixel(x, y), -1);
@@ -190,20 +190,20 @@ TEST_F(WindowTest, GetpixelOutsideThePageAnswersMinusOne) {
     EXPECT_EQ(getpixel(500, 500), 0x123456);
 }
 
-TEST_F(WindowTest, PutpixelMasksTheColour) {
+TEST_F(GrwinTest, PutpixelMasksTheColour) {
     putpixel(3, 3, static_cast<int>(0xFF0A0B0Cu));
     EXPECT_EQ(getpixel(3, 3), 0x0A0B0C);
     EXPECT_EQ(window_pixel(3, 3), 0x0A0B0C);
 }
 
-TEST_F(WindowTest, MovetoAndMoverel) {
+TEST_F(GrwinTest, MovetoAndMoverel) {
     moveto(30, 40);
     moverel(5, -10);
     EXPECT_EQ(getx(), 35);
     EXPECT_EQ(gety(), 30);
 }
 
-TEST_F(WindowTest, ModeQueries) {
+TEST_F(GrwinTest, ModeQueries) {
     EXPECT_STREQ(getmodename(1), "200 x 150 EGA");
     EXPECT_STREQ(getmodename(2), "200 x 150 VGA");
     EXPECT_EQ(getmaxmode(), 3);
@@ -215,7 +215,7 @@ TEST_F(WindowTest, ModeQueries) {
     EXPECT_EQ(getmaxcolor(), 0xFFFFFF);
 }
 
-TEST_F(WindowTest, GraphdefaultsResetsStateViewportAndBrush) {
+TEST_F(GrwinTest, GraphdefaultsResetsStateViewportAndBrush) {
     setcolor(0x0000FF);
     setbkcolor(0x00FF00);
     setfillstyle(0, 0x0000FF);

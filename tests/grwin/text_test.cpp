@@ -47,7 +47,7 @@ TEST(TextSettings, StyleCapsTheSizeAndJustifyRejectsOthers) {
     EXPECT_EQ(ts.vert, 1);
 }
 
-TEST_F(WindowTest, DefaultTextSettings) {
+TEST_F(GrwinTest, DefaultTextSettings) {
     textsettingstype ts{};
     gettextsettings(&ts);
     EXPECT_EQ(ts.font, 0);
@@ -66,7 +66,7 @@ struct PlacementCase {
     int cell_y;  // the cell's top: 0 at y, 1 baseline at y, 2 bottom at y
 };
 
-class TextPlacement : public WindowTest, public ::testing::WithParamInterface<PlacementCase> {};
+class TextPlacement : public GrwinTest, public ::testing::WithParamInterface<PlacementCase> {};
 
 TEST_P(TextPlacement, InkLiesInTheAlignedCell) {
     const PlacementCase& c = GetParam();
@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(Justification, TextPlacement,
                                            PlacementCase{"vertical_centre_top", 1, 1, 0, 0, 1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(WindowTest, OuttextAdvancesAndOuttextxyDoesNot) {
+TEST_F(GrwinTest, OuttextAdvancesAndOuttextxyDoesNot) {
     setcolor(ink);
     moveto(10, 10);
     outtext("AB");
@@ -110,7 +110,7 @@ TEST_F(WindowTest, OuttextAdvancesAndOuttextxyDoesNot) {
     EXPECT_EQ(gety(), 10);
 }
 
-TEST_F(WindowTest, TextIsTransparentAndInTheDrawingColour) {
+TEST_F(GrwinTest, TextIsTransparentAndInTheDrawingColour) {
     setfillstyle(9, 0x0000FF);
     bar(0, 0, 100, 60);
     const platform::Bitmap before = platform::window_pixels(grwin::hWnd);
@@ -127,7 +127,7 @@ TEST_F(WindowTest, TextIsTransparentAndInTheDrawingColour) {
     EXPECT_EQ(grwin::windows_color, ink);
 }
 
-TEST_F(WindowTest, TextGoesToTheActivePage) {
+TEST_F(GrwinTest, TextGoesToTheActivePage) {
     setactivepage(1);
     setcolor(ink);
     outtextxy(10, 10, "W");

@@ -103,7 +103,7 @@ TEST(Close, ReleasesSurfacesAndPagesAndAllowsANewWindow) {
     closegraph();
 }
 
-TEST_F(WindowTest, SizeMessagesSetTheDrawingArea) {
+TEST_F(GrwinTest, SizeMessagesSetTheDrawingArea) {
     platform::post_size(grwin::hWnd, 0, 0);  // minimised
     pump();
     EXPECT_EQ(getmaxx(), -1);
@@ -114,7 +114,7 @@ TEST_F(WindowTest, SizeMessagesSetTheDrawingArea) {
     EXPECT_EQ(getmaxy(), window_h - 1);
 }
 
-TEST_F(WindowTest, KbhitCarriesOutPendingMessagesAndFindsTheKey) {
+TEST_F(GrwinTest, KbhitCarriesOutPendingMessagesAndFindsTheKey) {
     ConsoleInput typed("s");                       // the headless window's next typed key
     grwin::hBitmap[0]->set_pixel(7, 7, 0x445566);  // only in the back buffer
     ASSERT_NE(window_pixel(7, 7), 0x445566);
@@ -126,7 +126,7 @@ TEST_F(WindowTest, KbhitCarriesOutPendingMessagesAndFindsTheKey) {
     EXPECT_EQ(GR_getch(), 's');
 }
 
-TEST_F(WindowTest, GetchWaitsForTheNextTypedKey) {
+TEST_F(GrwinTest, GetchWaitsForTheNextTypedKey) {
     ConsoleInput typed(
         std::string("\x00\x48"
                     "a",
@@ -138,7 +138,7 @@ TEST_F(WindowTest, GetchWaitsForTheNextTypedKey) {
 
 // ---- Closing by hand -------------------------------------------------------------
 
-TEST_F(WindowTest, ClosingDuringGetchSwitchesToTheConsole) {
+TEST_F(GrwinTest, ClosingDuringGetchSwitchesToTheConsole) {
     ConsoleInput console("k");
     platform::post_close(grwin::hWnd);
     EXPECT_EQ(GR_getch(), 'k');
@@ -148,7 +148,7 @@ TEST_F(WindowTest, ClosingDuringGetchSwitchesToTheConsole) {
     EXPECT_EQ(getpixel(1, 1), -1);
 }
 
-TEST_F(WindowTest, ClosingDuringDelayStillWaitsAndReturns) {
+TEST_F(GrwinTest, ClosingDuringDelayStillWaitsAndReturns) {
     const std::uint64_t start = platform::window_clock_ms();
     platform::post_close(grwin::hWnd);
     GR_delay(300);
@@ -163,7 +163,7 @@ TEST(Delay, WithoutAWindowWaitsOnTheClock) {
     EXPECT_GE(platform::window_clock_ms() - start, 250u);
 }
 
-TEST_F(WindowTest, DelayQueuesTheKeysTypedMeanwhile) {
+TEST_F(GrwinTest, DelayQueuesTheKeysTypedMeanwhile) {
     const std::uint64_t start = platform::window_clock_ms();
     platform::post_char(grwin::hWnd, 'q');
     GR_delay(120);
@@ -195,7 +195,7 @@ struct MouseCase {
     unsigned number;
 };
 
-class MouseSlots : public WindowTest, public ::testing::WithParamInterface<MouseCase> {};
+class MouseSlots : public GrwinTest, public ::testing::WithParamInterface<MouseCase> {};
 
 TEST_P(MouseSlots, KeepTheLastPositionUntilTaken) {
     const MouseCase& c = GetParam();
@@ -242,7 +242,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, MouseSlots,
                                            MouseCase{"Wheel", MouseKind::Wheel, 0x20A}),
                          [](const ::testing::TestParamInfo<MouseCase>& info) { return std::string(info.param.name); });
 
-TEST_F(WindowTest, MouseSlotsAreSeparateAndHandlersCalled) {
+TEST_F(GrwinTest, MouseSlotsAreSeparateAndHandlersCalled) {
     handled_calls = 0;
     registermousehandler(0x201, record_handler);
     platform::post_mouse(grwin::hWnd, MouseKind::LeftDown, 15, 25);
@@ -272,7 +272,7 @@ TEST_F(WindowTest, MouseSlotsAreSeparateAndHandlersCalled) {
 
 // Numbers outside the eleven kinds reach no slot: registering, taking or
 // clearing them leaves every real slot and handler as it was.
-TEST_F(WindowTest, OtherMouseKindsAreIgnored) {
+TEST_F(GrwinTest, OtherMouseKindsAreIgnored) {
     constexpr int kinds = platform::mouse_kind_count;
     for (int k = 0; k < kinds; ++k) platform::post_mouse(grwin::hWnd, static_cast<MouseKind>(k), k, 100 + k);
     pump();

@@ -10,7 +10,7 @@
 
 namespace {
 
-using grwin_test::WindowTest;
+using grwin_test::GrwinTest;
 
 struct Stato {
     const char* nome;
@@ -58,11 +58,11 @@ bool uguali(const std::vector<platform::Bitmap>& a, const std::vector<platform::
     return true;
 }
 
-class RighePixel : public WindowTest, public ::testing::WithParamInterface<Stato> {
+class RighePixel : public GrwinTest, public ::testing::WithParamInterface<Stato> {
 protected:
     void TearDown() override {
         gr_handle_redraw = 1;
-        WindowTest::TearDown();
+        GrwinTest::TearDown();
     }
     // Puts the case's pages, back-buffer rule and viewport in force.
     const Stato& applica_stato() {
