@@ -1,46 +1,40 @@
-// The shared products of the combinatorics exercises, the range sum and the
-// product of the arithmetic exercises at their largest inputs, beside the
-// step-by-step loops they stand for (a few seconds a call at these inputs).
+// The exact counts of the combinatorics exercises and the range sum of the
+// arithmetic exercises at their largest inputs, the range sum beside the
+// step-by-step loop it stands for (a few seconds a call at these inputs).
 #include <benchmark/benchmark.h>
 
 #include <climits>
+#include <vector>
 
-#include "programs/exercises/cornice.h"
 #include "programs/exercises/esercizi.h"
 #include "tests/exercises/a_passi.h"
 
 namespace {
 
-void Due(benchmark::State& state, int (*Calcolo)(int, int), int a, int b) {
+template <class Risultato, class... Argomenti>
+void Conto(benchmark::State& state, Risultato (*Calcolo)(Argomenti...), Argomenti... argomenti) {
     for (auto _ : state) {
-        benchmark::DoNotOptimize(a);
-        benchmark::DoNotOptimize(b);
-        benchmark::DoNotOptimize(Calcolo(a, b));
-    }
-}
-
-void Uno(benchmark::State& state, int (*Calcolo)(int), int n) {
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(n);
-        benchmark::DoNotOptimize(Calcolo(n));
+        (benchmark::DoNotOptimize(argomenti), ...);
+        benchmark::DoNotOptimize(Calcolo(argomenti...));
     }
 }
 
 using namespace a_passi;
 
-BENCHMARK_CAPTURE(Due, DisposizioniSemplici_max, DisposizioniSemplici, INT_MAX, INT_MAX);
-// The longest product still computed: 33 factors.
-BENCHMARK_CAPTURE(Due, DisposizioniSemplici_33, DisposizioniSemplici, INT_MAX, 33);
-BENCHMARK_CAPTURE(Due, DisposizioniSemplici_loop_max, disposizioni_a_passi, INT_MAX, INT_MAX)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Due, DispRip_max, DispRip, 3, INT_MAX);
-BENCHMARK_CAPTURE(Due, DispRip_loop_max, potenza_a_passi, 3, INT_MAX)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Uno, PermSemp_max, PermSemp, INT_MAX);
-BENCHMARK_CAPTURE(Uno, PermSemp_33, PermSemp, 33);  // 33!, the last one not 0
-BENCHMARK_CAPTURE(Uno, PermSemp_loop_max, fattoriale_a_passi, INT_MAX)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Due, SommaIntervallo_max, SommaIntervallo, INT_MIN, INT_MAX);
-BENCHMARK_CAPTURE(Due, SommaIntervallo_loop_max, somma_a_passi, INT_MIN, INT_MAX)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Due, Prodotto_max, Prodotto, 3, INT_MIN);
-BENCHMARK_CAPTURE(Due, Prodotto_loop_max, prodotto_a_somme, 3, INT_MIN)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Conto, DisposizioniSemplici_max, DisposizioniSemplici, INT_MAX, INT_MAX);
+BENCHMARK_CAPTURE(Conto, DisposizioniSemplici_20, DisposizioniSemplici, 20, 20);  // the longest product shown
+BENCHMARK_CAPTURE(Conto, DispRip_max, DispRip, 3, INT_MAX);
+BENCHMARK_CAPTURE(Conto, PermSemp_max, PermSemp, std::int64_t{INT_MAX});
+BENCHMARK_CAPTURE(Conto, CombinazioniSemplici_max, CombinazioniSemplici, INT_MAX, INT_MAX / 2);
+BENCHMARK_CAPTURE(Conto, CoefficienteBinomiale_max, CoefficienteBinomiale, INT_MAX, INT_MAX / 2);
+// Nearest to the largest float: the longest binomial still written.
+BENCHMARK_CAPTURE(Conto, CoefficienteBinomiale_130, CoefficienteBinomiale, 130, 65);
+BENCHMARK_CAPTURE(Conto, PermutazioniConRipetizione_max, PermutazioniConRipetizione, INT_MAX,
+                  std::vector<int>{1 << 30, 1 << 30});
+// Products of some 33000 bits multiplied out: 4000! / 1000! over four factorials.
+BENCHMARK_CAPTURE(Conto, PermutazioniConRipetizione_lunga, PermutazioniConRipetizione, 4000,
+                  std::vector<int>{1000, 1000, 1000, 1000, 944});
+BENCHMARK_CAPTURE(Conto, SommaIntervallo_max, SommaIntervallo, INT_MIN, INT_MAX);
+BENCHMARK_CAPTURE(Conto, SommaIntervallo_loop_max, somma_a_passi, INT_MIN, INT_MAX)->Unit(benchmark::kMillisecond);
 
 }  // namespace

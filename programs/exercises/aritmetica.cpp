@@ -1,5 +1,5 @@
-// Routines of the arithmetic exercises, each computing in bounded time what
-// the exercise's step-by-step description gives in 32-bit wrapping arithmetic.
+// Routines of the arithmetic exercises, each computing in bounded time the
+// exact value of the exercise's step-by-step description.
 //
 // Layer: programs/exercises. Relies on the standard library only.
 #include <cstdint>
@@ -17,16 +17,16 @@ std::string CifreBinarie(int n) {
     return cifre;
 }
 
-int SommaIntervallo(int a, int b) {
+std::int64_t SommaIntervallo(int a, int b) {
     if (a > b) return 0;
     // (b - a + 1) terms whose mean is (a + b) / 2: one of the two factors is
-    // even (their sum 2b + 1 is odd), and halving it first keeps the product exact
-    // modulo 2^32.
+    // even (their sum 2b + 1 is odd), and halving it first leaves the sum
+    // itself, whose magnitude stays below 2^62.
     std::int64_t termini = static_cast<std::int64_t>(b) - a + 1;
     std::int64_t estremi = static_cast<std::int64_t>(a) + b;
     if (termini % 2 == 0)
         termini /= 2;
     else
         estremi /= 2;
-    return static_cast<int>(static_cast<std::uint32_t>(termini) * static_cast<std::uint32_t>(estremi));
+    return termini * estremi;
 }

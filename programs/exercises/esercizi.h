@@ -4,11 +4,15 @@
 // the teaching library; a few exercises use the console.
 #pragma once
 
+#include <cstdint>
 #include <iosfwd>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "library/Tarta.h"
 #include "library/velta7.h"
+#include "programs/exercises/esatto.h"
 
 // ---- Menus and credits (menu.cpp, fine.cpp) --------------------------------------
 void Menu0(Tartaruga& t);  // main menu loop; returns after the credits
@@ -89,8 +93,8 @@ void main28();  // real quotient
 void main29();  // centre of a circle
 
 // ---- Routines of the arithmetic exercises (aritmetica.cpp) -------------------------
-std::string CifreBinarie(int n);    // least significant first; a negative: its magnitude's, then "-"
-int SommaIntervallo(int a, int b);  // a + (a + 1) + ... + b, wrapping; 0 when a > b
+std::string CifreBinarie(int n);             // least significant first; a negative: its magnitude's, then "-"
+std::int64_t SommaIntervallo(int a, int b);  // a + (a + 1) + ... + b, exact; 0 when a > b
 
 // ---- Combinatorics exercises (esercizi_combinatoria.cpp) -------------------------
 void main32();  // simple arrangements
@@ -101,10 +105,18 @@ void main49();  // binomial coefficient
 void main50();  // permutations with repetition (counts from the console)
 void main51();  // circular permutations
 
-// ---- Products of the combinatorics exercises (combinatoria.cpp), wrapping --------
-int DisposizioniSemplici(int n, int k);  // n (n - 1) ... (n - k + 1); 1 when k <= 0
-int DispRip(int n, int k);               // n to the power k; 1 when k <= 0
-int PermSemp(int n);                     // n!; 1 when n <= 0
+// ---- Counts of the combinatorics exercises (combinatoria.cpp), exact ------------
+// Empty where the true count lies beyond 64 bits (or, for the reals, beyond the
+// largest float).
+Esatto DisposizioniSemplici(int n, int k);  // n (n - 1) ... (n - k + 1); 1 when k <= 0
+Esatto DispRip(int n, int k);               // n to the power k; 1 when k <= 0
+Esatto PermSemp(std::int64_t n);            // n!; 1 when n <= 0
+// DisposizioniSemplici(n, k) / PermSemp(k), the integer quotient as a float.
+std::optional<float> CombinazioniSemplici(int n, int k);
+// PermSemp(n) / (PermSemp(k) PermSemp(n - k)), the integer quotient as a float.
+std::optional<float> CoefficienteBinomiale(int n, int k);
 // Reads counts up to a 0, a failed read or the end of input (the stream is
-// then cleared); the product of their factorials.
-int ProdottoRipetizioni(std::istream& in);
+// then cleared); the counts before it.
+std::vector<int> LeggiRipetizioni(std::istream& in);
+// PermSemp(n) / the product of the counts' PermSemp, the integer quotient.
+Esatto PermutazioniConRipetizione(int n, const std::vector<int>& ripetizioni);

@@ -1,8 +1,10 @@
 // Sub-menu 2, the arithmetic exercises: each reads one or two integers in the
 // window, writes what it computed, and ends with the closing box.
 //
-// Layer: programs/exercises. Relies on the frame helpers (rows, prompts, the
-// wrapping arithmetic) and the arithmetic routines.
+// Layer: programs/exercises. Relies on the frame helpers (rows, prompts), the
+// exact integers and the arithmetic routines.
+#include <cstdint>
+
 #include "programs/exercises/cornice.h"
 #include "programs/exercises/esercizi.h"
 
@@ -12,14 +14,14 @@ const char* const primo_numero = "Inserisci il primo numero ";
 const char* const secondo_numero = "Inserisci il secondo numero ";
 
 // Rows 1 and 2: the two numbers, the figure hidden; row 3: the label and what
-// `calcolo` makes of them.
-void DueNumeri(const char* risultato, int (*calcolo)(int, int)) {
+// `calcolo` makes of them, exact (two ints never take it beyond 64 bits).
+void DueNumeri(const char* risultato, std::int64_t (*calcolo)(int, int)) {
     Tartaruga t(800, 600);
     NascondiEPulisci(t);
     int a = 0, b = 0;
     ChiediDue(t, primo_numero, secondo_numero, a, b);
     Riga(t, 3);
-    t << risultato << calcolo(a, b);
+    t << risultato << Testo(calcolo(a, b));
     WaitESC();
 }
 
@@ -58,11 +60,13 @@ void main10() {
 }
 
 void main23() {
-    // a added |b| times, the sign of b: the wrapped product itself.
-    DueNumeri("La moltiplicazione tra i due numeri inseriti e' = ", Prodotto);
+    // a added |b| times, the sign of b: the product itself.
+    DueNumeri("La moltiplicazione tra i due numeri inseriti e' = ", [](int a, int b) { return std::int64_t{a} * b; });
 }
 
-void main24() { DueNumeri("La somma tra i due numeri e' ", Somma); }
+void main24() {
+    DueNumeri("La somma tra i due numeri e' ", [](int a, int b) { return std::int64_t{a} + b; });
+}
 
 void main27() {
     Tartaruga t(800, 600);
@@ -72,7 +76,7 @@ void main27() {
     int a = 0, b = 0;
     t >> a >> b;
     Riga(t, 2);
-    t << "La sottrazione tra i due numeri e'" << Differenza(a, b);
+    t << "La sottrazione tra i due numeri e'" << Testo(std::int64_t{a} - b);
     WaitESC();
 }
 

@@ -3,7 +3,8 @@
 // ends with the closing box.
 //
 // Layer: programs/exercises. Relies on the frame helpers (rows, prompts, the
-// wrapping arithmetic, the console) and the shared products.
+// console), the exact integers and the shared counts.
+#include <cstdint>
 #include <iostream>
 
 #include "programs/exercises/cornice.h"
@@ -15,13 +16,13 @@ const char* const numero_elementi = "Inserisci il numero di elementi ";
 const char* const numero_classi = "Inserisci il numero delle classi ";
 const char* const la_classe = "Inserisci la classe ";
 
-// The integer quotient, kept as a float and written as a real; a wrapped
-// divisor of 0 has none, and the message stands in its place.
-void ScriviQuoziente(Tartaruga& t, int dividendo, int divisore) {
-    if (divisore == 0)
-        t << divisione_per_zero;
+// The integer quotient kept as a float, written as a real; the message in
+// place of one beyond the largest float.
+void ScriviQuoziente(Tartaruga& t, std::optional<float> quoziente) {
+    if (quoziente)
+        t << *quoziente;
     else
-        t << static_cast<float>(dividendo / divisore);
+        t << risultato_troppo_grande;
 }
 
 }  // namespace
@@ -33,7 +34,7 @@ void main32() {
     ChiediDue(t, numero_elementi, numero_classi, n, k);
     Riga(t, 3);
     t << "Il numero delle disposizioni semplici di " << n << "elementi di classe " << k
-      << " e': " << DisposizioniSemplici(n, k) << endl;
+      << " e': " << Testo(DisposizioniSemplici(n, k)) << endl;
     WaitESC("Arrivederla");
 }
 
@@ -44,7 +45,7 @@ void main33() {
     ChiediDue(t, numero_elementi, numero_classi, n, k);
     Riga(t, 3);
     t << "Il numero delle disposizioni con ripetizioni di " << n << " elementi di classe " << k
-      << " e' :" << DispRip(n, k);
+      << " e' :" << Testo(DispRip(n, k));
     WaitESC();
 }
 
@@ -54,7 +55,7 @@ void main34() {
     Riga(t, 1);
     const int n = Chiedi(t, "Inserisci il numero di permutazioni semplici che vuoi trovare ");
     Riga(t, 2);
-    t << "Il numero di permutazioni semplici e' " << PermSemp(n);
+    t << "Il numero di permutazioni semplici e' " << Testo(PermSemp(n));
     WaitESC();
 }
 
@@ -65,7 +66,7 @@ void main48() {
     ChiediDue(t, "Inserisci il numero di elementi: ", la_classe, n, k);
     Riga(t, 3);
     t << "Il numero di combinazione semplici di " << n << " elementi di \n\nclasse " << k << " sono: ";
-    ScriviQuoziente(t, DisposizioniSemplici(n, k), PermSemp(k));
+    ScriviQuoziente(t, CombinazioniSemplici(n, k));
     WaitESC();
 }
 
@@ -76,7 +77,7 @@ void main49() {
     ChiediDue(t, numero_elementi, la_classe, n, k);
     Riga(t, 3);
     t << "Il coefficiente binomiale di " << n << " sopra " << k << " \x8a: ";
-    ScriviQuoziente(t, PermSemp(n), Prodotto(PermSemp(k), PermSemp(Differenza(n, k))));
+    ScriviQuoziente(t, CoefficienteBinomiale(n, k));
     WaitESC();
 }
 
@@ -85,17 +86,12 @@ void main50() {
     t.ClearScreen(Trasparente);
     Riga(t, 1);
     const int n = Chiedi(t, numero_elementi);
-    const int fattoriale = PermSemp(n);
     Riga(t, 2);
     t << "Inserisci il numero di ripetizioni di ogni elemento \nin sequenza e quando hai finito digita 0" << endl;
-    const int ripetizioni = ProdottoRipetizioni(std::cin);
+    const std::vector<int> ripetizioni = LeggiRipetizioni(std::cin);
     Riga(t, 3);
-    std::cout << "Le permutazioni con ripetizioni di " << n << " elementi sono uguali a ";
-    if (ripetizioni == 0)
-        std::cout << divisione_per_zero;
-    else
-        std::cout << fattoriale / ripetizioni;
-    std::cout << std::flush;
+    std::cout << "Le permutazioni con ripetizioni di " << n << " elementi sono uguali a "
+              << Testo(PermutazioniConRipetizione(n, ripetizioni)) << std::flush;
     WaitESC();
 }
 
@@ -105,6 +101,6 @@ void main51() {
     Riga(t, 1);
     const int n = Chiedi(t, "Inserisci il numero di cui vuoi trovare \nil numero di permutazioni circolari: ");
     Parti(t, -320, 190);
-    t << "Il numero di permutazioni circolari con " << n << " elementi \x8a " << PermSemp(Differenza(n, 1));
+    t << "Il numero di permutazioni circolari con " << n << " elementi \x8a " << Testo(PermSemp(std::int64_t{n} - 1));
     WaitESC();
 }

@@ -1,5 +1,6 @@
 // Sub-menu 1, the matrix exercises and the console-only vector: sizes read in
 // the window (or on the console), results in the window and on the console.
+#include <cstdint>
 #include <iostream>
 
 #include "programs/exercises/cornice.h"
@@ -14,7 +15,7 @@ void main30() {
     m.Dimensioni(r, c);
     RiempiACaso(m, r, c);
     std::cout << m << "\n\n" << std::flush;
-    t << "Gli elementi di questa matrice sono " << Prodotto(r, c);
+    t << "Gli elementi di questa matrice sono " << Testo(std::int64_t{r} * c);
     WaitESC();
 }
 
@@ -28,7 +29,7 @@ void main31() {
     if (r == c) m.Dimensioni(r, c);
     RiempiACaso(m, r, c);
     std::cout << m << "\n\n" << std::flush;
-    t << "Gli elementi di questa matrice sono " << Prodotto(r, c);
+    t << "Gli elementi di questa matrice sono " << Testo(std::int64_t{r} * c);
     Diagonale(m, r);
     WaitESC();
 }

@@ -1,4 +1,5 @@
 // Routines of the matrix exercises: fill, sort and mean, shown on the console.
+#include <cstdint>
 #include <cstdlib>
 #include <iostream>
 
@@ -34,7 +35,7 @@ void OrdinaMatrice(MatriceInt& m, int r, int c) {
 }
 
 void MediaMatrice(MatriceInt& m, int r, int c) {
-    const int celle = Prodotto(r, c);
+    const std::int64_t celle = std::int64_t{r} * c;
     if (celle == 0) {
         Console("La media di una matrice senza elementi non si puo' calcolare");
         return;
