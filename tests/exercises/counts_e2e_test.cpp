@@ -23,6 +23,7 @@ using test_support::Image;
 
 constexpr int larghezza = 800, altezza = 600;
 const std::string zero_divisore = "non calcolabile: divisione per zero";
+const std::string troppo_grande = "non calcolabile: risultato troppo grande";
 
 // A line of output: where its first text starts, and the texts written there
 // one `<<` after another (a line break goes back to where its own text began).
@@ -193,8 +194,10 @@ TEST(CountsEndToEnd, ArithmeticItemsWriteTheirResult) {
         {"2\n2\n3\n5\n", "", "", {riga(3, {somma_intervallo, "12"})}, false},
         {"2\n2\n5\n3\n", "", "", {riga(3, {somma_intervallo, "0"})}, false},
         {"2\n2\n-2\n2\n", "", "", {riga(3, {somma_intervallo, "0"})}, false},
-        {"2\n2\n2147483645\n2147483647\n", "", "", {riga(3, {somma_intervallo, "2147483642"})}, false},
+        {"2\n2\n2147483645\n2147483647\n", "", "", {riga(3, {somma_intervallo, "6442450938"})}, false},
         {"2\n2\n-2147483648\n2147483647\n", "", "", {riga(3, {somma_intervallo, "-2147483648"})}, false},
+        {"2\n2\n1\n2147483647\n", "", "", {riga(3, {somma_intervallo, "2305843008139952128"})}, false},
+        {"2\n2\n-2147483648\n-1\n", "", "", {riga(3, {somma_intervallo, "-2305843010287435776"})}, false},
 
         {"2\n3\n0\n", "", "", {riga(2, {"Il numero che hai inserito e' pari"})}, false},
         {"2\n3\n-4\n", "", "", {riga(2, {"Il numero che hai inserito e' pari"})}, false},
@@ -203,13 +206,20 @@ TEST(CountsEndToEnd, ArithmeticItemsWriteTheirResult) {
         {"2\n4\n4\n3\n", "", "", {riga(3, {moltiplicazione, "12"})}, false},
         {"2\n4\n4\n0\n", "", "", {riga(3, {moltiplicazione, "0"})}, false},
         {"2\n4\n4\n-3\n", "", "", {riga(3, {moltiplicazione, "-12"})}, false},
-        {"2\n4\n65536\n65536\n", "", "", {riga(3, {moltiplicazione, "0"})}, false},
-        {"2\n4\n3\n-2147483648\n", "", "", {riga(3, {moltiplicazione, "-2147483648"})}, false},
+        {"2\n4\n65536\n65536\n", "", "", {riga(3, {moltiplicazione, "4294967296"})}, false},
+        {"2\n4\n3\n-2147483648\n", "", "", {riga(3, {moltiplicazione, "-6442450944"})}, false},
+        {"2\n4\n-2147483648\n-2147483648\n", "", "", {riga(3, {moltiplicazione, "4611686018427387904"})}, false},
 
-        {"2\n5\n2147483647\n1\n", "", "", {riga(3, {"La somma tra i due numeri e' ", "-2147483648"})}, false},
+        {"2\n5\n2147483647\n1\n", "", "", {riga(3, {"La somma tra i due numeri e' ", "2147483648"})}, false},
+        {"2\n5\n-2147483648\n-2147483648\n",
+         "",
+         "",
+         {riga(3, {"La somma tra i due numeri e' ", "-4294967296"})},
+         false},
 
         {"2\n6\n3\n5\n", "", "", {riga(2, {sottrazione, "-2"})}, false},
-        {"2\n6\n-2147483648\n1\n", "", "", {riga(2, {sottrazione, "2147483647"})}, false},
+        {"2\n6\n-2147483648\n1\n", "", "", {riga(2, {sottrazione, "-2147483649"})}, false},
+        {"2\n6\n2147483647\n-2147483648\n", "", "", {riga(2, {sottrazione, "4294967295"})}, false},
 
         {"2\n7\n7\n2\n", "", "", {riga(3, {divisione, "3.5"})}, false},
         {"2\n7\n-7\n2\n", "", "", {riga(3, {divisione, "-3.5"})}, false},
@@ -243,7 +253,19 @@ TEST(CountsEndToEnd, CombinatoricsItemsWriteTheirCount) {
         {"5\n1\n-2147483648\n2\n",
          "Arrivederla",
          "",
-         {riga(3, {"Il numero delle disposizioni semplici di -2147483648elementi di classe 2 e': -2147483648"})},
+         {riga(3,
+               {"Il numero delle disposizioni semplici di -2147483648elementi di classe 2 e': 4611686020574871552"})},
+         false},
+        {"5\n1\n-2\n3\n",
+         "Arrivederla",
+         "",
+         {riga(3, {"Il numero delle disposizioni semplici di -2elementi di classe 3 e': -24"})},
+         false},
+        {"5\n1\n2147483647\n2147483647\n",
+         "Arrivederla",
+         "",
+         {riga(3, {"Il numero delle disposizioni semplici di 2147483647elementi di classe 2147483647 e': " +
+                   troppo_grande})},
          false},
 
         {"5\n2\n2\n10\n",
@@ -259,22 +281,46 @@ TEST(CountsEndToEnd, CombinatoricsItemsWriteTheirCount) {
         {"5\n2\n3\n2147483647\n",
          "",
          "",
-         {riga(3, {"Il numero delle disposizioni con ripetizioni di 3 elementi di classe 2147483647 e' :-1431655765"})},
+         {riga(3, {"Il numero delle disposizioni con ripetizioni di 3 elementi di classe 2147483647 e' :" +
+                   troppo_grande})},
+         false},
+        {"5\n2\n2\n62\n",
+         "",
+         "",
+         {riga(3, {"Il numero delle disposizioni con ripetizioni di 2 elementi di classe 62 e' :4611686018427387904"})},
+         false},
+        {"5\n2\n2\n63\n",
+         "",
+         "",
+         {riga(3, {"Il numero delle disposizioni con ripetizioni di 2 elementi di classe 63 e' :" + troppo_grande})},
          false},
 
         {"5\n3\n0\n", "", "", {riga(2, {"Il numero di permutazioni semplici e' 1"})}, false},
         {"5\n3\n-3\n", "", "", {riga(2, {"Il numero di permutazioni semplici e' 1"})}, false},
         {"5\n3\n12\n", "", "", {riga(2, {"Il numero di permutazioni semplici e' 479001600"})}, false},
-        {"5\n3\n13\n", "", "", {riga(2, {"Il numero di permutazioni semplici e' 1932053504"})}, false},
-        {"5\n3\n2147483647\n", "", "", {riga(2, {"Il numero di permutazioni semplici e' 0"})}, false},
+        {"5\n3\n13\n", "", "", {riga(2, {"Il numero di permutazioni semplici e' 6227020800"})}, false},
+        {"5\n3\n20\n", "", "", {riga(2, {"Il numero di permutazioni semplici e' 2432902008176640000"})}, false},
+        {"5\n3\n21\n", "", "", {riga(2, {"Il numero di permutazioni semplici e' " + troppo_grande})}, false},
+        {"5\n3\n2147483647\n", "", "", {riga(2, {"Il numero di permutazioni semplici e' " + troppo_grande})}, false},
 
         {"5\n4\n5\n2\n", "", "", {combinazioni("5", "2", "10")}, false},
         {"5\n4\n10\n5\n", "", "", {combinazioni("10", "5", "252")}, false},
-        {"5\n4\n5\n34\n", "", "", {combinazioni("5", "34", zero_divisore)}, false},
+        {"5\n4\n5\n34\n", "", "", {combinazioni("5", "34", "0")}, false},
+        {"5\n4\n13\n1\n", "", "", {combinazioni("13", "1", "13")}, false},
+        {"5\n4\n40\n20\n", "", "", {combinazioni("40", "20", "1.37847e+11")}, false},
+        {"5\n4\n-5\n3\n", "", "", {combinazioni("-5", "3", "-35")}, false},
+        {"5\n4\n2147483647\n1073741824\n", "", "", {combinazioni("2147483647", "1073741824", troppo_grande)}, false},
 
         {"5\n5\n5\n2\n", "", "", {riga(3, {"Il coefficiente binomiale di 5 sopra 2 \x8a: 10"})}, true},
         {"5\n5\n3\n5\n", "", "", {riga(3, {"Il coefficiente binomiale di 3 sopra 5 \x8a: 0"})}, true},
-        {"5\n5\n34\n0\n", "", "", {riga(3, {"Il coefficiente binomiale di 34 sopra 0 \x8a: " + zero_divisore})}, true},
+        {"5\n5\n34\n0\n", "", "", {riga(3, {"Il coefficiente binomiale di 34 sopra 0 \x8a: 1"})}, true},
+        {"5\n5\n13\n1\n", "", "", {riga(3, {"Il coefficiente binomiale di 13 sopra 1 \x8a: 13"})}, true},
+        {"5\n5\n40\n20\n", "", "", {riga(3, {"Il coefficiente binomiale di 40 sopra 20 \x8a: 1.37847e+11"})}, true},
+        {"5\n5\n2147483647\n1073741824\n",
+         "",
+         "",
+         {riga(3, {"Il coefficiente binomiale di 2147483647 sopra 1073741824 \x8a: " + troppo_grande})},
+         true},
 
         // The counts come from the console, several on a line or one a line;
         // the window shows only the prompts.
@@ -287,15 +333,58 @@ TEST(CountsEndToEnd, CombinatoricsItemsWriteTheirCount) {
         {"5\n6\n4\n2\n2\n0", "", ripetizioni + "6", {}, false},
         {"5\n6\n4\n2 x\n", "", ripetizioni + "12", {}, false},
         {"5\n6\n4\n2", "", ripetizioni + "12", {}, false},
-        {"5\n6\n4\n34 0", "", ripetizioni + zero_divisore, {}, false},
+        {"5\n6\n4\n34 0", "", ripetizioni + "0", {}, false},
+        {"5\n6\n13\n12 1 0", "", "Le permutazioni con ripetizioni di 13 elementi sono uguali a 13", {}, false},
+        {"5\n6\n21\n3 0",
+         "",
+         "Le permutazioni con ripetizioni di 21 elementi sono uguali a 8515157028618240000",
+         {},
+         false},
+        {"5\n6\n21\n2 0",
+         "",
+         "Le permutazioni con ripetizioni di 21 elementi sono uguali a " + troppo_grande,
+         {},
+         false},
+        {"5\n6\n2147483647\n1 0",
+         "",
+         "Le permutazioni con ripetizioni di 2147483647 elementi sono uguali a " + troppo_grande,
+         {},
+         false},
 
         {"5\n7\n1\n", "", "", {{-320, 190, {"Il numero di permutazioni circolari con 1 elementi \x8a 1"}}}, true},
         {"5\n7\n5\n", "", "", {{-320, 190, {"Il numero di permutazioni circolari con 5 elementi \x8a 24"}}}, true},
         {"5\n7\n-2147483648\n",
          "",
          "",
-         {{-320, 190, {"Il numero di permutazioni circolari con -2147483648 elementi \x8a 0"}}},
+         {{-320, 190, {"Il numero di permutazioni circolari con -2147483648 elementi \x8a 1"}}},
          true},
+        {"5\n7\n21\n",
+         "",
+         "",
+         {{-320, 190, {"Il numero di permutazioni circolari con 21 elementi \x8a 2432902008176640000"}}},
+         true},
+        {"5\n7\n22\n",
+         "",
+         "",
+         {{-320, 190, {"Il numero di permutazioni circolari con 22 elementi \x8a " + troppo_grande}}},
+         true},
+    });
+}
+
+// The element count of the matrix items, after the echoed column count on
+// row 2; the matrices here have no cells, so the console is fixed.
+TEST(CountsEndToEnd, MatrixItemsWriteTheirElementCount) {
+    auto conteggio = [](const char* colonne, const char* elementi) {
+        return riga(2,
+                    {"Inserisci il numero di colone ", colonne, " ", "Gli elementi di questa matrice sono ", elementi});
+    };
+    verifica_tutti({
+        {"1\n9\n0\n3\n", "", "\n\n\n", {conteggio("3", "0")}, true},
+        {"1\n9\n1\n0\n", "", "\n\n\n\n\n", {conteggio("0", "0")}, true},
+        // Counts that differ leave the matrix without rows: nothing is filled.
+        {"1\n10\n-2\n3\n", "", "\n\n\n", {conteggio("3", "-6")}, true},
+        {"1\n10\n-65536\n65536\n", "", "\n\n\n", {conteggio("65536", "-4294967296")}, true},
+        {"1\n10\n-2147483648\n2147483647\n", "", "\n\n\n", {conteggio("2147483647", "-4611686016279904256")}, true},
     });
 }
 
