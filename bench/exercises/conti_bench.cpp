@@ -11,11 +11,11 @@
 
 namespace {
 
-template <class Risultato, class... Argomenti>
-void Conto(benchmark::State& state, Risultato (*Calcolo)(Argomenti...), Argomenti... argomenti) {
+template <class Calcolo, class... Argomenti>
+void Conto(benchmark::State& state, Calcolo calcolo, Argomenti... argomenti) {
     for (auto _ : state) {
         (benchmark::DoNotOptimize(argomenti), ...);
-        benchmark::DoNotOptimize(Calcolo(argomenti...));
+        benchmark::DoNotOptimize(calcolo(argomenti...));
     }
 }
 
