@@ -74,7 +74,7 @@ int SeqPiuLungaConsecutiva(VettoreInt& v, int n);               // longest stric
 void Stopt(VettoreInt& a, VettoreInt& b, Tartaruga& t, int n);  // every matching pair's value
 bool RicercaDicotomica(int x, int lo, int hi, VettoreInt& v);   // halving search of v[lo..hi]
 void Diagonale(MatriceInt& m, int n);                           // m[i][i] on the console
-void CreaVettSenzaDoppi(int n, VettoreInt& v);                  // n strictly increasing values, built in v
+bool CreaVettSenzaDoppi(int n, VettoreInt& v);                  // n rising values in v; false past INT_MAX
 void RiempiMatrice(MatriceInt& m, int r, int c);                // random cells, then the console
 void OrdinaMatrice(MatriceInt& m, int r, int c);                // sorted in reading order, then the console
 void MediaMatrice(MatriceInt& m, int r, int c);                 // the mean on the console

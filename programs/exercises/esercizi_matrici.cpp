@@ -39,8 +39,13 @@ void main38() {
     const int n = LeggiConsole();
     {
         VettoreInt v;
-        CreaVettSenzaDoppi(n, v);
-        std::cout << "Il vettore senza doppi e': " << v << std::flush;
+        std::cout << "Il vettore senza doppi e': ";
+        // Values that would pass the largest int are not written.
+        if (CreaVettSenzaDoppi(n, v))
+            std::cout << v;
+        else
+            std::cout << risultato_troppo_grande;
+        std::cout << std::flush;
     }
     WaitESC();
 }

@@ -1,4 +1,6 @@
 // Routines of the vector exercises: sorting, searching, counting, runs.
+#include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <iostream>
 
@@ -75,10 +77,15 @@ bool RicercaDicotomica(int x, int lo, int hi, VettoreInt& v) {
     return RicercaDicotomica(x, mid + 1, hi, v);
 }
 
-void CreaVettSenzaDoppi(int n, VettoreInt& v) {
+bool CreaVettSenzaDoppi(int n, VettoreInt& v) {
     v.Dimensione(n);
     v[0] = std::rand() % 10;
-    for (int i = 1; i < n; ++i) v[i] = v[i - 1] + std::rand() % 10 + 1;
+    for (int i = 1; i < n; ++i) {
+        const std::int64_t valore = std::int64_t{v[i - 1]} + std::rand() % 10 + 1;
+        if (valore > INT_MAX) return false;  // beyond what a cell holds
+        v[i] = static_cast<int>(valore);
+    }
+    return true;
 }
 
 void RiempiConNegativi(Tartaruga& t, VettoreInt& v, int n) {

@@ -79,7 +79,7 @@ TEST(VectorRoutines, VectorWithoutRepeatsRisesByOneToTen) {
     for (int n : {1, 2, 50}) {
         SCOPED_TRACE(n);
         VettoreInt v;
-        CreaVettSenzaDoppi(n, v);
+        EXPECT_TRUE(CreaVettSenzaDoppi(n, v));
         ASSERT_EQ(v.Dimensione(), static_cast<unsigned>(n));
         EXPECT_GE(v[0], 0);
         EXPECT_LE(v[0], 9);
