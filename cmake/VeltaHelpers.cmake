@@ -23,8 +23,8 @@ endfunction()
 # velta_add_test(<name> SOURCES <files...> LIBS <targets...> [TIMEOUT <seconds>])
 # A GoogleTest executable whose cases CTest runs one by one, headless, with a
 # timeout only as a guard against hangs. Its main (tests/support) fails a test
-# that ends the process before its end. The binary's path is written under
-# test_binaries/ so that scripts/run_test_binaries.sh can run each one whole.
+# that ends the process before its end. The binary joins the build's list of
+# test binaries (velta_write_test_list).
 if(VELTA_TESTS)
   find_package(GTest REQUIRED)
   include(GoogleTest)
@@ -41,7 +41,19 @@ function(velta_add_test name)
     NO_PRETTY_TYPES NO_PRETTY_VALUES
     DISCOVERY_TIMEOUT 60
     PROPERTIES TIMEOUT ${T_TIMEOUT} ENVIRONMENT "VELTA_HEADLESS=1")
-  file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/test_binaries/${name} CONTENT "$<TARGET_FILE:${name}>\n")
+  set_property(GLOBAL APPEND PROPERTY VELTA_TEST_BINARIES ${name})
+endfunction()
+
+# Writes test_binaries.txt in the build folder: the path of every test binary
+# of this configuration, one a line, for scripts/run_test_binaries.sh. Written
+# whole at each generation, so a removed or renamed test leaves no entry.
+function(velta_write_test_list)
+  get_property(tests GLOBAL PROPERTY VELTA_TEST_BINARIES)
+  set(lines "")
+  foreach(test ${tests})
+    string(APPEND lines "$<TARGET_FILE:${test}>\n")
+  endforeach()
+  file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/test_binaries.txt CONTENT "${lines}")
 endfunction()
 
 # velta_add_bench(<name> SOURCES <files...> LIBS <targets...>)

@@ -3,19 +3,25 @@
 # /dev/null, and fails unless each one ran all of its tests and passed. The
 # binaries run side by side, as many at once as CMAKE_BUILD_PARALLEL_LEVEL
 # says (default: one per processor); their verdicts are printed in name order.
+# The binaries are those the build lists in test_binaries.txt (one path a
+# line, written whole by CMake at each generation).
 # Usage: scripts/run_test_binaries.sh <build folder>
 set -uo pipefail
 build=$1
+list=$build/test_binaries.txt
+if [ ! -f "$list" ]; then
+  echo "$list: no list of test binaries (configure the build with the tests on)"
+  exit 1
+fi
 jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 results=$(mktemp -d)
 trap 'rm -rf "$results"' EXIT
 
-# Runs the binary named by entry file $1 and writes its verdict to
-# $results/<name>, its exit status (0 or 1) to $results/<name>.status.
+# Runs the binary at path $1 and writes its verdict to $results/<name>, its
+# exit status (0 or 1) to $results/<name>.status.
 run_one() {
-  entry=$1
-  binary=$(cat "$entry")
-  name=$(basename "$entry")
+  binary=$1
+  name=$(basename "$binary")
   out="$results/$name"
   listed=$("$binary" --gtest_list_tests | grep -c '^  ')
   log="$out.log"
@@ -33,10 +39,12 @@ run_one() {
 export -f run_one
 export results
 
-printf '%s\0' "$build"/test_binaries/* | xargs -0 -n 1 -P "$jobs" bash -c 'run_one "$1"' run_one
+# The paths in the order of their names.
+mapfile -t binaries < <(awk -F / '{ print $NF "\t" $0 }' "$list" | sort | cut -f 2-)
+printf '%s\0' "${binaries[@]}" | xargs -0 -r -n 1 -P "$jobs" bash -c 'run_one "$1"' run_one
 failed=0
-for entry in "$build"/test_binaries/*; do
-  name=$(basename "$entry")
+for binary in "${binaries[@]}"; do
+  name=$(basename "$binary")
   if [ -f "$results/$name.status" ]; then
     cat "$results/$name"
     [ "$(cat "$results/$name.status")" = 0 ] || failed=1
