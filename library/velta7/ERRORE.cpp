@@ -1,9 +1,8 @@
 // The diagnostics register: recording, the error box and the end-of-run report.
 //
 // Layer: library (core module). Relies on WaitESC for the error box and on the
-// platform message box for the report. Each list runs newest to oldest; the
-// report walks it oldest first without recursion, so a list of any length is
-// safe. The register keeps its own copies of every text it records.
+// platform message box for the report. The register keeps its own copies of
+// every text it records, in containers that outlive every exit handler.
 #include "library/velta7/ERRORE.h"
 
 #include <cstdlib>
@@ -18,12 +17,8 @@
 #include "platform/msgbox/msgbox.h"
 #include "platform/window/end_of_run.h"
 
-int ERRORE::NcarErr = 0;
-char* ERRORE::strERR = nullptr;
 int ERRORE::NE = 0;
 int ERRORE::NW = 0;
-ERRORE::ListaMsg* ERRORE::ListaW = nullptr;
-ERRORE::ListaMsg* ERRORE::ListaE = nullptr;
 
 namespace {
 
@@ -44,32 +39,23 @@ const char* const testo_oggetti_globali =
     " del tipo: Tartaruga, Stringa, VettoreInt, MatriceFloat, ...";
 const char* const testo_tipo_ignoto = " gestione errore non previsto! \n Riferire all'autore di Win Velta";
 
-// Frees every node of a list.
-void libera(ERRORE::ListaMsg* lista) {
-    while (lista != nullptr) {
-        ERRORE::ListaMsg* succ = lista->succ;
-        delete[] lista->testo;
-        delete lista;
-        lista = succ;
-    }
-}
-
 }  // namespace
 
-ERRORE::ListaMsg::ListaMsg(const char* t, ListaMsg* s) : testo(nullptr), succ(s) {
-    const std::size_t len = std::strlen(t);
-    testo = new char[len + 1];
-    std::memcpy(testo, t, len + 1);
-    NcarErr += static_cast<int>(len);
+ERRORE::ListaMsg& ERRORE::ListaW() {
+    static auto* const lista = new ListaMsg;
+    return *lista;
+}
+
+ERRORE::ListaMsg& ERRORE::ListaE() {
+    static auto* const lista = new ListaMsg;
+    return *lista;
 }
 
 ERRORE::ERRORE() {
-    ListaW = nullptr;
-    ListaE = nullptr;
+    ListaW().clear();
+    ListaE().clear();
     NE = 0;
     NW = 0;
-    NcarErr = 0;
-    strERR = nullptr;
     // Registered before anything can be recorded, so that the error below
     // still produces the report; at exit it runs before the display's
     // libraries tear themselves down.
@@ -81,14 +67,12 @@ ERRORE::ERRORE() {
     std::srand(static_cast<unsigned>(std::time(nullptr)));
 }
 
-void ERRORE::Aggiungi(ListaMsg*& lista, const char* testo) { lista = new ListaMsg(testo, lista); }
-
 void ERRORE::Ins(char* testo) {
     if (testo == nullptr || testo[0] == '\0') return;
     if (errori_lanciati && testo[0] == 'E') throw ErroreIntercettato{testo};
 
     if (UltimoMsg[0] != '\0' && std::strncmp(testo, UltimoMsg, caratteri_confronto) == 0) {
-        Aggiungi(UltimoErr == 'W' ? ListaW : ListaE, nota_ripetizione);
+        (UltimoErr == 'W' ? ListaW() : ListaE()).push_back(nota_ripetizione);
         return;
     }
     std::strncpy(UltimoMsg, testo, caratteri_confronto);
@@ -99,10 +83,10 @@ void ERRORE::Ins(char* testo) {
             testo[0] = '\n';
             ++NE;
             UltimoErr = 'E';
-            Aggiungi(ListaE, "\n\nN. ");
-            Aggiungi(ListaE, std::to_string(NE).c_str());
-            Aggiungi(ListaE, " - ERRORE ");
-            Aggiungi(ListaE, testo);
+            ListaE().push_back("\n\nN. ");
+            ListaE().push_back(std::to_string(NE));
+            ListaE().push_back(" - ERRORE ");
+            ListaE().push_back(testo);
             WaitESC("ERRORE");
             // A library error is a failed run: the exit handlers show the report.
             std::exit(1);
@@ -110,10 +94,10 @@ void ERRORE::Ins(char* testo) {
             testo[0] = '\n';
             ++NW;
             UltimoErr = 'W';
-            Aggiungi(ListaW, "\n\nN. ");
-            Aggiungi(ListaW, std::to_string(NW).c_str());
-            Aggiungi(ListaW, " - WARNING ");
-            Aggiungi(ListaW, testo);
+            ListaW().push_back("\n\nN. ");
+            ListaW().push_back(std::to_string(NW));
+            ListaW().push_back(" - WARNING ");
+            ListaW().push_back(testo);
             return;
         default:
             std::cout << testo_tipo_ignoto;
@@ -121,70 +105,35 @@ void ERRORE::Ins(char* testo) {
     }
 }
 
-void ERRORE::Scan(ListaMsg* lista) {
-    // Reverse the list in place, so that it runs oldest first.
-    ListaMsg* piu_vecchio = nullptr;
-    while (lista != nullptr) {
-        ListaMsg* succ = lista->succ;
-        lista->succ = piu_vecchio;
-        piu_vecchio = lista;
-        lista = succ;
-    }
-    std::size_t fine = std::strlen(strERR);
-    for (ListaMsg* nodo = piu_vecchio; nodo != nullptr;) {
-        const std::size_t len = std::strlen(nodo->testo);
-        std::memcpy(strERR + fine, nodo->testo, len + 1);
-        fine += len;
-        ListaMsg* succ = nodo->succ;
-        delete[] nodo->testo;
-        delete nodo;
-        nodo = succ;
-    }
+void ERRORE::Scan(ListaMsg& lista, std::string& rapporto) {
+    for (const std::string& testo : lista) rapporto += testo;
+    lista.clear();
 }
 
-void ERRORE::ComponiRapporto() {
-    strERR = new char[static_cast<std::size_t>(NcarErr) + 1];
-    strERR[0] = '\0';
-    if (NW != 0) {
-        Scan(ListaW);
-        ListaW = nullptr;
-    }
-    if (NE != 0) {
-        Scan(ListaE);
-        ListaE = nullptr;
-    }
+std::string ERRORE::ComponiRapporto() {
+    std::string rapporto;
+    if (NW != 0) Scan(ListaW(), rapporto);
+    if (NE != 0) Scan(ListaE(), rapporto);
+    return rapporto;
 }
 
 void ERRORE::operazioniFinali() {
-    ComponiRapporto();
-    if (NW != 0 || NE != 0) platform::message_box("ERRORI E WARNING", strERR, platform::BoxIcon::Exclamation);
-    delete[] strERR;
-    strERR = nullptr;
+    const std::string rapporto = ComponiRapporto();
+    if (NW != 0 || NE != 0) platform::message_box("ERRORI E WARNING", rapporto.c_str(), platform::BoxIcon::Exclamation);
 }
 
 // ---- Test access ---------------------------------------------------------------
 
 void RegistroInterno::azzera() {
-    libera(ERRORE::ListaW);
-    libera(ERRORE::ListaE);
-    delete[] ERRORE::strERR;
-    ERRORE::ListaW = nullptr;
-    ERRORE::ListaE = nullptr;
-    ERRORE::strERR = nullptr;
+    ERRORE::ListaW().clear();
+    ERRORE::ListaE().clear();
     ERRORE::NE = 0;
     ERRORE::NW = 0;
-    ERRORE::NcarErr = 0;
     UltimoMsg[0] = '\0';
     UltimoErr = 0;
 }
 
-std::string RegistroInterno::testo_rapporto() {
-    ERRORE::ComponiRapporto();
-    std::string testo = ERRORE::strERR;
-    delete[] ERRORE::strERR;
-    ERRORE::strERR = nullptr;
-    return testo;
-}
+std::string RegistroInterno::testo_rapporto() { return ERRORE::ComponiRapporto(); }
 
 int RegistroInterno::errori() { return ERRORE::NE; }
 int RegistroInterno::warning() { return ERRORE::NW; }

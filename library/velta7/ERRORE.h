@@ -12,17 +12,16 @@
 // everything recorded: warnings first, then errors, each oldest first.
 #pragma once
 
+#include <string>
+#include <vector>
+
 // The register. All its state is static; its one instance GERR exists to run
 // the constructor during the core module's start-up.
 class ERRORE {
 public:
-    // One node of a list of recorded texts; lists run newest to oldest.
-    struct ListaMsg {
-        char* testo;     // the node's own copy of the text
-        ListaMsg* succ;  // next older node, null at the oldest
-        // Copies `testo` and adds its length to NcarErr.
-        ListaMsg(const char* testo, ListaMsg* succ);
-    };
+    // One list of recorded texts, oldest first; each text is the register's
+    // own copy.
+    using ListaMsg = std::vector<std::string>;
 
     // Clears the register, registers the end-of-run report with atexit,
     // records an error if counted library objects are already alive, and
@@ -34,23 +33,21 @@ public:
     static void Ins(char* testo);
     // The exit handler: shows the end-of-run report if anything was recorded.
     static void operazioniFinali();
-    // Appends the texts of a list to strERR, oldest first, and frees its nodes.
-    static void Scan(ListaMsg* lista);
 
 private:
     friend struct RegistroInterno;
 
-    // Builds strERR from the lists (the report's text, without showing it).
-    static void ComponiRapporto();
-    // Adds one node holding `testo` in front of `lista`.
-    static void Aggiungi(ListaMsg*& lista, const char* testo);
+    // The report's text (without showing it); consumes the lists it takes.
+    static std::string ComponiRapporto();
+    // Appends the texts of a list to `rapporto`, oldest first, and empties it.
+    static void Scan(ListaMsg& lista, std::string& rapporto);
+    // The warnings and the errors. Never destroyed: the report is built by an
+    // exit handler, which may run after the static destructors.
+    static ListaMsg& ListaW();
+    static ListaMsg& ListaE();
 
-    static int NcarErr;       // length of every text ever placed in a list
-    static char* strERR;      // the report text while it is shown
-    static int NE;            // errors recorded
-    static int NW;            // warnings recorded
-    static ListaMsg* ListaW;  // newest warning node
-    static ListaMsg* ListaE;  // newest error node
+    static int NE;  // errors recorded
+    static int NW;  // warnings recorded
 };
 
 // ---- Globals of the core module ---------------------------------------------
