@@ -50,11 +50,14 @@ public:
     static const char* StrFunzioniRiconosciute();
 
 private:
-    // The scan of `stringa`.
+    // Runs the state machine over `stringa`, filling the token string and the
+    // constants table; the first error in the text ends the run.
     void MacchinaSequenziale();
     // Reports `msg` with the text and a caret under `cursore`; does not return.
     [[noreturn]] void Errore(const char* msg);
+    // Gives back the tables of the last scan.
     void Rilascia();
+    // Appends one token, keeping the token string NUL-terminated.
     void Aggiungi(char t);
 
     // Recognisers: on a match, one token appended and `cursore` moved past it.
