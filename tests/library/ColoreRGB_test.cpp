@@ -6,7 +6,6 @@
 #include <sstream>
 #include <string>
 
-#include "library/Tarta.h"
 #include "library/velta7.h"
 
 namespace {

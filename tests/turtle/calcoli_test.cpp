@@ -147,7 +147,9 @@ TEST(IndiceVerso, SixteenthsShiftedByPointFour) {
     }
 }
 
-TEST(PezziAvanti, ChunksOfAtMost36UnitsWithADelay) {
+// The count is the whole 36s in the distance, not a bound on a chunk: 100
+// units go in two chunks of 50.
+TEST(PezziAvanti, WholeThirtySixesOfTheDistanceWithADelayOneWithout) {
     const struct {
         float d;
         int ritardo;
