@@ -1,5 +1,8 @@
 // Writes the programs' icon, the turtle's figure, as a PNG with transparency
 // for the desktop entries. Usage: icon_png <file.png>
+//
+// Layer: desktop (a build-time tool). Relies on the turtle module's icon
+// picture and on libpng.
 #include <png.h>
 
 #include <cstdio>

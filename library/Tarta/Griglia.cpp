@@ -1,5 +1,8 @@
 // The turtle's labelled grid with arrowed axes over the current logical frame.
 //
+// Layer: library (module Tarta). Relies on grwin for the lines and the
+// labels, and on calcoli for the frame's arithmetic.
+//
 // Lines run 10^k logical units apart so that 30 to 250 pixels separate them.
 // A scale of 0 or an infinite one gives no lines in that direction, and a
 // pass whose origin lies far outside the window starts directly near its

@@ -1,5 +1,8 @@
 // The turtle's figure as the picture of a program icon: the north map of the
 // figure, outline dark, shell green, pattern light green, scaled up.
+//
+// Layer: library (module Tarta). Relies on the figure maps of Sprite (grwin's
+// kept-pixel marker) and the platform's bitmaps.
 #include "library/Tarta/icona.h"
 
 #include "graphics/grwin.h"

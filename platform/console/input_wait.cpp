@@ -1,4 +1,7 @@
 // The wait before a read of standard input.
+//
+// Layer: platform (console internals). Relies on nothing: the hook is set by
+// whoever must keep working while the console waits (the display backend).
 #include "platform/console/input_wait.h"
 
 namespace platform {

@@ -2,6 +2,9 @@
 // beside it, the OK button centred below. The box grows with its text up to
 // the screen's size less a border; what does not fit is clipped. On the
 // screen it is centred on the screen.
+//
+// Layer: platform/msgbox, internal. Relies on the glyph advances it is given
+// and the raster's points; pure arithmetic.
 #include "platform/msgbox/box_layout.h"
 
 #include <algorithm>

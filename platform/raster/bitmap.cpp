@@ -1,4 +1,6 @@
 // Bitmap storage: one vector of 32-bit pixels, row after row.
+//
+// Layer: platform (raster). Relies on the standard library alone.
 #include "platform/raster/raster.h"
 
 #include <utility>

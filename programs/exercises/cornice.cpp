@@ -1,4 +1,7 @@
 // The common exercise frame and the console conventions.
+//
+// Layer: programs/exercises. Relies on the turtle and the containers of the
+// teaching library, and on the standard streams for the console.
 #include "programs/exercises/cornice.h"
 
 #include <cstdint>

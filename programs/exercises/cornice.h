@@ -1,5 +1,8 @@
 // The frame every window exercise shares: its text rows, prompts, random
 // fills, value lists, and the console conventions.
+//
+// Layer: programs/exercises. Relies on the turtle and the containers of the
+// teaching library.
 #pragma once
 
 #include "library/Tarta.h"

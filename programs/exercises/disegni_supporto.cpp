@@ -1,4 +1,7 @@
 // Support routines of the turtle drawings: squares, stars, and the bar chart.
+//
+// Layer: programs/exercises. Relies on the turtle and VettoreInt of the
+// teaching library.
 #include <cstdlib>
 #include <utility>
 

@@ -1,5 +1,8 @@
 // Sub-menu 1, the matrix exercises and the console-only vector: sizes read in
 // the window (or on the console), results in the window and on the console.
+//
+// Layer: programs/exercises. Relies on the turtle and the containers of the
+// teaching library.
 #include <cstdint>
 #include <iostream>
 

@@ -1,5 +1,8 @@
 // Sub-menu 1, the vector exercises: each asks for a size, fills a vector at
 // random, shows it and what it computed, and ends with the closing box.
+//
+// Layer: programs/exercises. Relies on the turtle and the containers of the
+// teaching library.
 #include <iostream>
 
 #include "programs/exercises/cornice.h"

@@ -1,5 +1,8 @@
 // The closing credits: one block written 196 times, 2 units higher each time,
 // so that it scrolls up the window.
+//
+// Layer: programs/exercises. Relies on the turtle and WaitESC of the teaching
+// library.
 #include "programs/exercises/cornice.h"
 #include "programs/exercises/esercizi.h"
 

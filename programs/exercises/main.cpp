@@ -1,4 +1,7 @@
 // exercises: a menu of small exercise programs in an 800 x 600 window.
+//
+// Layer: programs/exercises. Relies on the menus and on the platform
+// console's exit status for output that could not be written.
 #include "platform/console/exit_status.h"
 #include "programs/exercises/esercizi.h"
 

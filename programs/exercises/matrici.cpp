@@ -1,4 +1,6 @@
 // Routines of the matrix exercises: fill, sort and mean, shown on the console.
+//
+// Layer: programs/exercises. Relies on the containers of the teaching library.
 #include <cstdint>
 #include <cstdlib>
 #include <iostream>

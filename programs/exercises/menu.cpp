@@ -1,5 +1,8 @@
 // The main menu and the five sub-menus: their texts, where they are written,
 // and which exercise each item starts.
+//
+// Layer: programs/exercises. Relies on the turtle's text output and reads,
+// and on WaitESC, of the teaching library.
 #include "programs/exercises/cornice.h"
 #include "programs/exercises/esercizi.h"
 

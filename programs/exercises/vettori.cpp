@@ -1,4 +1,6 @@
 // Routines of the vector exercises: sorting, searching, counting, runs.
+//
+// Layer: programs/exercises. Relies on the containers of the teaching library.
 #include <climits>
 #include <cstdint>
 #include <cstdlib>

@@ -1,5 +1,8 @@
 // The program's icon: the turtle's figure, given to the platform before main
 // so that the graphics window carries it.
+//
+// Layer: programs/shell. Relies on the turtle module's icon picture and on
+// the platform window's program icon, set before any window opens.
 #include "library/Tarta/icona.h"
 #include "platform/window/window.h"
 

@@ -1,4 +1,6 @@
 // shell: a gallery of fourteen turtle figures in a 1000 x 800 window.
+//
+// Layer: programs/shell. Relies on the gallery's sequence.
 #include "programs/shell/shell.h"
 
 int main() {

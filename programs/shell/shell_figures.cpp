@@ -1,5 +1,8 @@
 // The fourteen figures of the gallery.
 //
+// Layer: programs/shell. Relies on the turtle and the colours of the teaching
+// library.
+//
 // Lengths scaled by 1.08, 0.9 or the square root of 2 are computed in double
 // precision from the float value and rounded to float where passed on.
 #include "programs/shell/shell.h"

@@ -1,5 +1,8 @@
 // The gallery's fixed sequence: fourteen figures, a box after each, a return
 // home and a clear that keeps the background between them.
+//
+// Layer: programs/shell. Relies on the figures, the turtle and WaitESC of the
+// teaching library.
 #include "programs/shell/shell.h"
 
 namespace {

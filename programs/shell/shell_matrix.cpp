@@ -1,5 +1,7 @@
 // Fill and search of integer matrices whose cells never decrease row after row.
 //
+// Layer: programs/shell. Relies on MatriceInt of the teaching library.
+//
 // Cells are reached only through the checked index operators, so counts
 // larger than the matrix end the run with the matrix's index error.
 #include <cstdlib>
