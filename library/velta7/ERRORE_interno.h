@@ -16,7 +16,7 @@ struct ErroreIntercettato {
 };
 
 struct RegistroInterno {
-    // Frees both lists and clears every static of the register, the memory of
+    // Empties both lists and clears every static of the register, the memory of
     // the last text included.
     static void azzera();
     // The end-of-run report's text as it would be shown; consumes the lists.
