@@ -1,19 +1,33 @@
 // Console reads from a pipe (bytes as they come, 10 as 13, the end of input)
 // and the code page 437 text the console writes as UTF-8.
-#include "child_process.h"
-
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
 
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "tests/support/run_program.h"
+
 namespace {
 
-using console_test::ChildResult;
-using console_test::run_on_pipes;
+using test_support::RunResult;
+
+// The helper with `args` and `input` on its standard input, closed after it
+// unless `keep_input_open`.
+RunResult run_on_pipes(std::vector<std::string> args, std::string input, bool keep_input_open = false) {
+    test_support::RunOptions options;
+    options.args = std::move(args);
+    options.input = std::move(input);
+    options.keep_input_open = keep_input_open;
+    options.timeout = std::chrono::seconds(20);
+    return test_support::run_program(CONSOLE_KEY_HELPER, options);
+}
 
 constexpr const char* end_notice = "fine dell'input: uscita\n";
 
-void expect_clean_exit(const ChildResult& r) {
+void expect_clean_exit(const RunResult& r) {
     ASSERT_TRUE(WIFEXITED(r.status)) << "status " << r.status;
     EXPECT_EQ(WEXITSTATUS(r.status), 0);
 }
@@ -32,7 +46,7 @@ class ConsolePipe : public testing::TestWithParam<PipeCase> {};
 
 TEST_P(ConsolePipe, ReadsInOrderAndEndsAsDesigned) {
     const PipeCase& c = GetParam();
-    const ChildResult r = run_on_pipes(c.args, c.input);
+    const RunResult r = run_on_pipes(c.args, c.input);
     expect_clean_exit(r);
     EXPECT_EQ(r.out, c.out);
     EXPECT_EQ(r.err, c.err);
@@ -94,13 +108,13 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<PipeCase>& info) { return std::string(info.param.name); });
 
 TEST(ConsolePipeKeyCheck, AnswersNoAtOnceWhileTheInputStaysOpen) {
-    const ChildResult r = run_on_pipes({"kbhit"}, "", /*keep_input_open=*/true);
+    const RunResult r = run_on_pipes({"kbhit"}, "", /*keep_input_open=*/true);
     expect_clean_exit(r);
     EXPECT_EQ(r.out, "kbhit 0\nexit handler ran\n");
 }
 
 TEST(ConsoleOutput, WritesCodePageTextAsUtf8) {
-    const ChildResult r = run_on_pipes({"print"}, "");
+    const RunResult r = run_on_pipes({"print"}, "");
     expect_clean_exit(r);
     // Box corners and lines, è and ù as UTF-8; bytes below 128 unchanged.
     EXPECT_EQ(r.out, "\u2554\u2550\u2557 \u00e8\u00f9 abc\t~\x7f\nexit handler ran\n");

@@ -1,54 +1,65 @@
 // Key reads on a terminal: raw mode without echo, the first mode put back at
 // exit and on fatal signals, and the translation of what the keys send.
-#include "child_process.h"
-
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <chrono>
 #include <csignal>
 #include <cstring>
 #include <string>
+#include <vector>
+
+#include "tests/support/run_program.h"
 
 namespace {
 
-using console_test::TerminalChild;
+using test_support::RunningProgram;
+
+// The helper with `args` on a pseudo-terminal of its own.
+test_support::RunOptions on_terminal(std::vector<std::string> args) {
+    test_support::RunOptions options;
+    options.args = std::move(args);
+    options.terminal = true;
+    options.timeout = std::chrono::seconds(20);
+    return options;
+}
 
 bool is_raw(const termios& t) { return (t.c_lflag & (ICANON | ECHO)) == 0; }
 
 bool is_line_mode(const termios& t) { return (t.c_lflag & ICANON) != 0 && (t.c_lflag & ECHO) != 0; }
 
 TEST(ConsoleTerminal, RawWithoutEchoWhileReadingAndRestoredAtExit) {
-    TerminalChild child({"keys", "2"});
+    RunningProgram child(CONSOLE_KEY_HELPER, on_terminal({"keys", "2"}));
     child.read_until("ready\r\n");
-    EXPECT_TRUE(is_raw(child.mode())) << "key check leaves the terminal in line mode";
+    EXPECT_TRUE(is_raw(child.terminal_mode())) << "key check leaves the terminal in line mode";
 
     child.type("ab");
     // The keys come back only as the helper's lines: nothing is echoed.
     EXPECT_EQ(child.read_until("key 98\r\n"), "key 97\r\nkey 98\r\n");
     EXPECT_EQ(child.read_until("exit handler ran\r\n"), "exit handler ran\r\n");
-    const int status = child.wait();
+    const int status = child.finish().status;
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
-    EXPECT_TRUE(is_line_mode(child.mode())) << "terminal left raw after exit";
+    EXPECT_TRUE(is_line_mode(child.terminal_mode())) << "terminal left raw after exit";
 }
 
 TEST(ConsoleTerminal, OutputOnATerminalIsSeenAsOne) {
-    TerminalChild child({"terminal"});
+    RunningProgram child(CONSOLE_KEY_HELPER, on_terminal({"terminal"}));
     EXPECT_EQ(child.read_until("exit handler ran\r\n"), "terminal 1\r\nexit handler ran\r\n");
-    child.wait();
+    child.finish();
 }
 
 class ConsoleTerminalSignal : public testing::TestWithParam<int> {};
 
 TEST_P(ConsoleTerminalSignal, RestoresTheModeThenDiesOfTheSignal) {
-    TerminalChild child({"keys"});
+    RunningProgram child(CONSOLE_KEY_HELPER, on_terminal({"keys"}));
     child.read_until("ready\r\n");
-    ASSERT_TRUE(is_raw(child.mode()));
+    ASSERT_TRUE(is_raw(child.terminal_mode()));
     child.send_signal(GetParam());
-    const int status = child.wait();
+    const int status = child.finish().status;
     ASSERT_TRUE(WIFSIGNALED(status)) << "status " << status;
     EXPECT_EQ(WTERMSIG(status), GetParam());
-    EXPECT_TRUE(is_line_mode(child.mode())) << "terminal left raw after the signal";
+    EXPECT_TRUE(is_line_mode(child.terminal_mode())) << "terminal left raw after the signal";
 }
 
 INSTANTIATE_TEST_SUITE_P(FatalSignals, ConsoleTerminalSignal, testing::Values(SIGINT, SIGTERM, SIGHUP),
@@ -58,17 +69,17 @@ INSTANTIATE_TEST_SUITE_P(FatalSignals, ConsoleTerminalSignal, testing::Values(SI
 
 // Ctrl+Z while keys are read: line mode while stopped, raw again after fg.
 TEST(ConsoleTerminal, StopPutsTheFirstModeBackAndContinueTheRawMode) {
-    TerminalChild child({"job", "keys", "1"});
+    RunningProgram child(CONSOLE_KEY_HELPER, on_terminal({"job", "keys", "1"}));
     child.read_until("ready\r\n");
-    ASSERT_TRUE(is_raw(child.mode()));
+    ASSERT_TRUE(is_raw(child.terminal_mode()));
     child.type("\x1a");  // Ctrl+Z
     child.read_until("stopped\r\n");
-    EXPECT_TRUE(is_line_mode(child.mode())) << "terminal left raw while stopped";
+    EXPECT_TRUE(is_line_mode(child.terminal_mode())) << "terminal left raw while stopped";
     child.send_signal(SIGUSR1);  // fg
     child.wait_for_raw_mode();
     child.type("a");
     EXPECT_EQ(child.read_until("key 97\r\n"), "key 97\r\n") << "the key was echoed or lost";
-    const int status = child.wait();
+    const int status = child.finish().status;
     ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
     EXPECT_EQ(WEXITSTATUS(status), 0);
 }
@@ -130,7 +141,7 @@ TEST(ConsoleTerminal, TranslatesWhatTheKeysSend) {
         {"escape then a letter", "\x1bx", keys({27, 'x'})},
         {"lone escape", "\x1b", keys({27})},
     };
-    TerminalChild child({"keys"});
+    RunningProgram child(CONSOLE_KEY_HELPER, on_terminal({"keys"}));
     child.read_until("ready\r\n");
     for (const KeyCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -141,7 +152,7 @@ TEST(ConsoleTerminal, TranslatesWhatTheKeysSend) {
 
 TEST(ConsoleTerminal, LineReadsKeepTheTerminalsEcho) {
     // std::cin >> n reads a line with the terminal's own editing and echo.
-    TerminalChild child({"mixed"});
+    RunningProgram child(CONSOLE_KEY_HELPER, on_terminal({"mixed"}));
     child.type(
         "4\x7f"
         "42\r");
@@ -149,7 +160,7 @@ TEST(ConsoleTerminal, LineReadsKeepTheTerminalsEcho) {
 }
 
 TEST(ConsoleTerminal, ALineReadAfterAKeyReadGetsTheLineModeBack) {
-    TerminalChild child({"key_number"});
+    RunningProgram child(CONSOLE_KEY_HELPER, on_terminal({"key_number"}));
     child.read_until("ready\r\n");
     child.type("x");
     EXPECT_EQ(child.read_until("key 120\r\n"), "key 120\r\n");
@@ -179,14 +190,14 @@ TEST(ConsoleTerminal, CtrlDAtARawReadIsTheEndOfInput) {
     };
     for (const EndCase& c : cases) {
         SCOPED_TRACE(c.name);
-        TerminalChild child(c.args);
+        RunningProgram child(CONSOLE_KEY_HELPER, on_terminal(c.args));
         child.wait_for_raw_mode();
         child.type(c.typed);
         EXPECT_EQ(child.read_until("exit handler ran\r\n"), c.expected);
-        const int status = child.wait();
+        const int status = child.finish().status;
         ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
         EXPECT_EQ(WEXITSTATUS(status), 0);
-        EXPECT_TRUE(is_line_mode(child.mode())) << "terminal left raw after the end";
+        EXPECT_TRUE(is_line_mode(child.terminal_mode())) << "terminal left raw after the end";
     }
 }
 

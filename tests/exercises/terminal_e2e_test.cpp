@@ -4,19 +4,22 @@
 
 #include <sys/wait.h>
 
+#include <chrono>
 #include <csignal>
-#include <cstdlib>
 #include <string>
 
-#include "child_process.h"
+#include "tests/support/run_program.h"
 
 namespace {
 
 TEST(ExercisesTerminal, CtrlDAtTheMainMenuEndsTheRun) {
     for (const std::string tasti : {"\x04", "7\x04"}) {
         SCOPED_TRACE(tasti.size());
-        setenv("VELTA_HEADLESS", "1", 1);
-        console_test::TerminalChild child({}, EXERCISES_PROGRAM);
+        test_support::RunOptions options;
+        options.env["VELTA_HEADLESS"] = "1";
+        options.terminal = true;
+        options.timeout = std::chrono::seconds(20);
+        test_support::RunningProgram child(EXERCISES_PROGRAM, options);
         child.wait_for_raw_mode();
         child.type(tasti);
         const std::string uscita = child.read_until("fine dell'input: uscita\r\n");
@@ -24,7 +27,7 @@ TEST(ExercisesTerminal, CtrlDAtTheMainMenuEndsTheRun) {
             ADD_FAILURE() << "the run did not end: " << uscita;
             child.send_signal(SIGKILL);
         }
-        const int status = child.wait();
+        const int status = child.finish().status;
         ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
         EXPECT_EQ(WEXITSTATUS(status), 0);
     }

@@ -6,12 +6,12 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "tests/window/support/child_process.h"
-#include "tests/window/support/png_read.h"
+#include "tests/support/png_reader.h"
+#include "tests/support/run_program.h"
 
 namespace fs = std::filesystem;
-using window_test::ChildOptions;
-using window_test::run_child;
+using test_support::run_program;
+using test_support::RunOptions;
 
 namespace {
 
@@ -24,12 +24,12 @@ protected:
     }
     void TearDown() override { fs::remove_all(folder_); }
 
-    window_test::ChildResult run(const char* mode) {
-        ChildOptions options;
+    test_support::RunResult run(const char* mode) {
+        RunOptions options;
         options.args = {mode};
         options.env["VELTA_SNAPSHOTS"] = folder_.string();
         options.merge_err = true;
-        return run_child(MSGBOX_PROBE, options);
+        return run_program(MSGBOX_PROBE, options);
     }
 
     fs::path folder_;
@@ -51,19 +51,19 @@ TEST_F(MessageBoxTest, TheWindowIsSnapshotBeforeTheBox) {
     const auto result = run("window");
     EXPECT_EQ(result.exit_code, 0);
     EXPECT_EQ(result.out, box_output);
-    const auto snapshot = window_test::read_png((folder_ / "001.png").string());
-    ASSERT_TRUE(snapshot.has_value());
-    EXPECT_EQ(snapshot->width(), 4);
-    EXPECT_EQ(snapshot->height(), 3);
-    EXPECT_EQ(snapshot->pixel(3, 2), 0x00FF80u);
+    const test_support::Image snapshot = test_support::read_png((folder_ / "001.png").string());
+    ASSERT_GT(snapshot.width, 0) << "unreadable";
+    EXPECT_EQ(snapshot.width, 4);
+    EXPECT_EQ(snapshot.height, 3);
+    EXPECT_EQ(snapshot.at(3, 2), 0x00FF80u);
     EXPECT_FALSE(fs::exists(folder_ / "002.png"));
 }
 
 TEST_F(MessageBoxTest, TheDrawnBoxWorksInsideAnExitHandler) {
-    ChildOptions options;
+    RunOptions options;
     options.args = {"exit-handler"};
     options.input = "\r";  // keys go to the newest window: the box
-    const auto result = run_child(MSGBOX_PROBE, options);
+    const auto result = run_program(MSGBOX_PROBE, options);
     EXPECT_EQ(result.exit_code, 0);
     EXPECT_EQ(result.out, "box answered\n");
     EXPECT_EQ(result.err, "");

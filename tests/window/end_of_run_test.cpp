@@ -4,12 +4,12 @@
 // teardown), and only once.
 #include <gtest/gtest.h>
 
-#include "tests/window/support/child_process.h"
+#include "tests/support/run_program.h"
 
 TEST(EndOfRun, RunsBeforeTheTeardownRegisteredOnTheWayToTheFirstWindow) {
-    window_test::ChildOptions options;
+    test_support::RunOptions options;
     options.args = {"end-of-run"};
-    const auto result = window_test::run_child(WINDOW_PROBE, options);
+    const auto result = test_support::run_program(WINDOW_PROBE, options);
     EXPECT_EQ(result.out, "end of run\nlibrary torn down\nexit handler ran\n");
     EXPECT_EQ(result.exit_code, 0);
 }

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "platform/window/window.h"
-#include "tests/window/support/child_process.h"
+#include "tests/support/run_program.h"
 
 using platform::Key;
-using window_test::ChildOptions;
-using window_test::run_child;
+using test_support::run_program;
+using test_support::RunOptions;
 
 namespace {
 
@@ -20,8 +20,8 @@ const std::string end_notice = "fine dell'input: uscita\n";
 
 std::string key_line(Key key) { return "key " + std::to_string(static_cast<int>(key)) + "\n"; }
 
-ChildOptions probe(const char* mode, std::string input) {
-    ChildOptions options;
+RunOptions probe(const char* mode, std::string input) {
+    RunOptions options;
     options.args = {mode};
     options.input = std::move(input);
     return options;
@@ -30,7 +30,7 @@ ChildOptions probe(const char* mode, std::string input) {
 }  // namespace
 
 TEST(WindowScript, BytesBecomeCharsAndNewlineBecomesEnter) {
-    const auto result = run_child(WINDOW_PROBE, probe("get", std::string("a\n\x8A\r\x1b", 5)));
+    const auto result = run_program(WINDOW_PROBE, probe("get", std::string("a\n\x8A\r\x1b", 5)));
     EXPECT_EQ(result.out, "char 97\nchar 13\nchar 138\nchar 13\nchar 27\nexit handler ran\n");
     EXPECT_EQ(result.exit_code, 0);
     EXPECT_EQ(result.err, end_notice);
@@ -57,34 +57,34 @@ TEST(WindowScript, ZeroAndScanCodeBecomeKeyDown) {
     }
     script += 'z';  // after the pairs, a plain byte again
     expected += "char 122\nexit handler ran\n";
-    const auto result = run_child(WINDOW_PROBE, probe("get", script));
+    const auto result = run_program(WINDOW_PROBE, probe("get", script));
     EXPECT_EQ(result.out, expected);
     EXPECT_EQ(result.exit_code, 0);
 }
 
 TEST(WindowScript, InputEndingInsideAPairEndsTheRun) {
-    const auto result = run_child(WINDOW_PROBE, probe("get", std::string("x\0", 2)));
+    const auto result = run_program(WINDOW_PROBE, probe("get", std::string("x\0", 2)));
     EXPECT_EQ(result.out, "char 120\nexit handler ran\n");
     EXPECT_EQ(result.exit_code, 0);
     EXPECT_EQ(result.err, end_notice);
 }
 
 TEST(WindowScript, PollingTakesOneKeyPerRound) {
-    const auto result = run_child(WINDOW_PROBE, probe("rounds", "ab\n"));
+    const auto result = run_program(WINDOW_PROBE, probe("rounds", "ab\n"));
     EXPECT_EQ(result.out, "char 97\nround\nchar 98\nround\nchar 13\nround\nexit handler ran\n");
     EXPECT_EQ(result.exit_code, 0);
 }
 
 TEST(WindowScript, WindowKeysAndConsoleReadsShareOneScript) {
-    const auto result = run_child(WINDOW_PROBE, probe("mixed", "abcd"));
+    const auto result = run_program(WINDOW_PROBE, probe("mixed", "abcd"));
     EXPECT_EQ(result.out, "char 97\nconsole 98\nchar 99\nconsole 100\nexit handler ran\n");
     EXPECT_EQ(result.exit_code, 0);
 }
 
 TEST(WindowBackendChoice, HeadlessWhenAskedAndWithoutANoticeThen) {
-    ChildOptions options = probe("which", "");
+    RunOptions options = probe("which", "");
     options.env["VELTA_HEADLESS"] = "1";
-    const auto result = run_child(WINDOW_PROBE, options);
+    const auto result = run_program(WINDOW_PROBE, options);
     EXPECT_EQ(result.out, "headless\nexit handler ran\n");
     EXPECT_EQ(result.err, "");
 }
@@ -95,12 +95,12 @@ TEST(WindowBackendChoice, HeadlessWithANoticeWhenNoDisplayOpens) {
     const std::optional<std::string> displays[] = {std::nullopt, ":65000"};
     for (const std::optional<std::string>& display : displays) {
         SCOPED_TRACE(display.value_or("no DISPLAY"));
-        ChildOptions options = probe("which", "");
+        RunOptions options = probe("which", "");
         options.env["VELTA_HEADLESS"] = std::nullopt;
         options.env["DISPLAY"] = display;
         options.env["WAYLAND_DISPLAY"] = std::nullopt;
         options.env["SDL_VIDEODRIVER"] = std::nullopt;
-        const auto result = run_child(WINDOW_PROBE, options);
+        const auto result = run_program(WINDOW_PROBE, options);
         EXPECT_EQ(result.exit_code, 0) << result.err;
         EXPECT_EQ(result.out, "headless\nexit handler ran\n");
         EXPECT_EQ(result.err.rfind("[window] no display could be opened", 0), 0u) << result.err;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/window/support/png_read.h"
+#include "tests/support/png_reader.h"
 #include "tests/window/window_test_fixture.h"
 
 namespace fs = std::filesystem;
@@ -55,11 +55,11 @@ void paint_pattern(Window* window, unsigned seed) {
     *platform::window_surface(window).bitmap() = pattern(platform::client_size(window), seed);
 }
 
-void expect_same_pixels(const platform::Bitmap& got, const platform::Bitmap& want) {
-    ASSERT_EQ(got.width(), want.width());
-    ASSERT_EQ(got.height(), want.height());
+void expect_same_pixels(const test_support::Image& got, const platform::Bitmap& want) {
+    ASSERT_EQ(got.width, want.width());
+    ASSERT_EQ(got.height, want.height());
     for (int y = 0; y < want.height(); ++y)
-        for (int x = 0; x < want.width(); ++x) ASSERT_EQ(got.pixel(x, y), want.pixel(x, y)) << "at " << x << "," << y;
+        for (int x = 0; x < want.width(); ++x) ASSERT_EQ(got.at(x, y), want.pixel(x, y)) << "at " << x << "," << y;
 }
 
 int number_of(const std::string& name) { return std::stoi(name.substr(0, name.size() - 4)); }
@@ -85,10 +85,10 @@ TEST_F(SnapshotTest, EveryLiveWindowIsSavedAsTheNextNumberedPng) {
     const std::vector<std::pair<Window*, unsigned>> contents = {{first, 1}, {second, 2}, {first, 3}, {second, 2}};
     for (std::size_t i = 0; i < contents.size(); ++i) {
         SCOPED_TRACE(names[i]);
-        const auto read = window_test::read_png((folder_ / names[i]).string());
-        ASSERT_TRUE(read.has_value());
+        const test_support::Image read = test_support::read_png((folder_ / names[i]).string());
+        ASSERT_GT(read.width, 0) << "unreadable";
         const platform::Bitmap want = pattern(platform::client_size(contents[i].first), contents[i].second);
-        expect_same_pixels(*read, want);
+        expect_same_pixels(read, want);
     }
 }
 
@@ -112,10 +112,10 @@ TEST_F(SnapshotTest, DestroyingAWindowSavesWhatItShowedFirst) {
 
     const std::vector<std::string> names = files();
     ASSERT_EQ(names.size(), 1u);
-    const auto read = window_test::read_png((folder_ / names[0]).string());
-    ASSERT_TRUE(read.has_value());
-    EXPECT_EQ(read->pixel(2, 3), 0xABCDEFu);
-    EXPECT_EQ(read->pixel(0, 0), 0u);
+    const test_support::Image read = test_support::read_png((folder_ / names[0]).string());
+    ASSERT_GT(read.width, 0) << "unreadable";
+    EXPECT_EQ(read.at(2, 3), 0xABCDEFu);
+    EXPECT_EQ(read.at(0, 0), 0u);
 }
 
 TEST_F(SnapshotTest, AnUnsetFolderAndEmptyClientsWriteNothing) {
