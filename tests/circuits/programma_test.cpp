@@ -5,15 +5,9 @@
 
 #include <filesystem>
 
-#include <fcntl.h>
-#include <pty.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <termios.h>
-#include <unistd.h>
 
-#include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -26,65 +20,26 @@
 #include "programs/circuits/tabella2.h"
 #include "programs/circuits/terminale.h"
 #include "tests/circuits/support/ricerca_semplice.h"
+#include "tests/support/run_program.h"
 
 namespace {
 
 struct Esecuzione {
     std::string uscita;  // standard output, seconds masked
-    int codice;          // exit code, -1 when killed by a signal
+    int codice;          // exit code, 128 + signal when killed by one
 };
 
-int CodiceDiUscita(pid_t pid) {
-    int stato = 0;
-    while (waitpid(pid, &stato, 0) < 0 && errno == EINTR) {
-    }
-    return WIFEXITED(stato) ? WEXITSTATUS(stato) : -1;
+Esecuzione Esegui(const test_support::RunOptions& opzioni) {
+    const test_support::RunResult r = test_support::run_program(CIRCUITS_BIN, opzioni);
+    return {SecondiMascherati(r.out), r.exit_code};
 }
 
-std::vector<char*> Argomenti(std::vector<std::string>& argomenti) {
-    std::vector<char*> argv;
-    static char programma[] = CIRCUITS_BIN;
-    argv.push_back(programma);
-    for (std::string& a : argomenti) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    return argv;
-}
-
-std::string LeggiTutto(int fd) {
-    std::string testo;
-    char blocco[4096];
-    for (;;) {
-        const ssize_t letti = read(fd, blocco, sizeof blocco);
-        if (letti > 0) {
-            testo.append(blocco, static_cast<std::size_t>(letti));
-        } else if (letti < 0 && errno == EINTR) {
-            continue;
-        } else {
-            return testo;  // end of the pipe, or EIO once the terminal's last user is gone
-        }
-    }
-}
-
-// Standard input from a file holding `ingresso`, standard output a pipe.
-Esecuzione Esegui(std::vector<std::string> argomenti, const std::string& ingresso, const std::string& cartella) {
-    const std::string nomeIngresso = cartella + "/ingresso";
-    std::ofstream(nomeIngresso, std::ios::binary) << ingresso;
-    int tubo[2];
-    if (pipe(tubo) != 0) return {"pipe failed", -1};
-    std::vector<char*> argv = Argomenti(argomenti);
-    const pid_t pid = fork();
-    if (pid == 0) {
-        const int fd = open(nomeIngresso.c_str(), O_RDONLY);
-        dup2(fd, STDIN_FILENO);
-        dup2(tubo[1], STDOUT_FILENO);
-        close(tubo[0]);
-        execv(argv[0], argv.data());
-        _exit(127);
-    }
-    close(tubo[1]);
-    std::string uscita = LeggiTutto(tubo[0]);
-    close(tubo[0]);
-    return {SecondiMascherati(uscita), CodiceDiUscita(pid)};
+// Standard input and output on pipes.
+Esecuzione Esegui(std::vector<std::string> argomenti, const std::string& ingresso) {
+    test_support::RunOptions opzioni;
+    opzioni.args = std::move(argomenti);
+    opzioni.input = ingresso;
+    return Esegui(opzioni);
 }
 
 // On a pseudo-terminal in line mode without echo and without output
@@ -99,22 +54,12 @@ Esecuzione EseguiSuTerminale(std::vector<std::string> argomenti, const std::stri
     modo.c_cc[VMIN] = 1;
     cfsetispeed(&modo, B38400);
     cfsetospeed(&modo, B38400);
-    std::vector<char*> argv = Argomenti(argomenti);
-    int terminale = -1;
-    const pid_t pid = forkpty(&terminale, nullptr, &modo, nullptr);
-    if (pid < 0) return {"forkpty failed", -1};
-    if (pid == 0) {
-        execv(argv[0], argv.data());
-        _exit(127);
-    }
-    for (std::size_t scritti = 0; scritti < ingresso.size();) {
-        const ssize_t n = write(terminale, ingresso.data() + scritti, ingresso.size() - scritti);
-        if (n <= 0) break;
-        scritti += static_cast<std::size_t>(n);
-    }
-    std::string uscita = LeggiTutto(terminale);
-    close(terminale);
-    return {SecondiMascherati(uscita), CodiceDiUscita(pid)};
+    test_support::RunOptions opzioni;
+    opzioni.args = std::move(argomenti);
+    opzioni.input = ingresso;
+    opzioni.terminal = true;
+    opzioni.terminal_mode = modo;
+    return Esegui(opzioni);
 }
 
 const char kDomandaRF[] = "Inserimento dei collegamenti: Random (default),o da File (R F)? ";
@@ -139,9 +84,6 @@ protected:
         const std::string percorso = cartella_ + "/" + nome;
         std::ofstream(percorso, std::ios::binary) << contenuto;
         return percorso;
-    }
-    Esecuzione Esegui(std::vector<std::string> argomenti, const std::string& ingresso) {
-        return ::Esegui(std::move(argomenti), ingresso, cartella_);
     }
     std::string cartella_;
 };
@@ -190,7 +132,7 @@ TEST_F(Programma, SingleRunListsSearchesAndEnds) {
 // ended the run.
 TEST_F(Programma, ResultsThatCannotBeWrittenFail) {
     struct Caso {
-        std::string argomenti;
+        std::vector<std::string> argomenti;
         std::string ingresso;
         std::string uscita;  // where standard output goes
         int codice;
@@ -198,21 +140,21 @@ TEST_F(Programma, ResultsThatCannotBeWrittenFail) {
     const std::string m5 = Scrivi("m5.txt", kGrafoEsempio);
     const std::string limitata = "'" + cartella_ + "/risultati.txt'";
     const Caso casi[] = {
-        {"'$F' '" + m5 + "'", "", "/dev/full", 1},
+        {{"$F", m5}, "", "/dev/full", 1},
         // Three random examples of 10 nodes, past 1 KB of output.
-        {"", "\n\n\n\n\n\n\n\nq\n", limitata, 1},
-        {"", "\n\n\nF\n" + cartella_ + "/manca.txt\n", limitata, 2},
+        {{}, "\n\n\n\n\n\n\n\nq\n", limitata, 1},
+        {{}, "\n\n\nF\n" + cartella_ + "/manca.txt\n", limitata, 2},
     };
     for (const Caso& c : casi) {
-        SCOPED_TRACE(c.argomenti + " > " + c.uscita);
-        const std::string ingresso = Scrivi("ingresso", c.ingresso);
-        const std::string errori = cartella_ + "/errori";
-        const std::string comando = "ulimit -f 1; '" + std::string(CIRCUITS_BIN) + "' " + c.argomenti + " > " +
-                                    c.uscita + " 2> '" + errori + "' < '" + ingresso + "'";
-        const int stato = std::system(comando.c_str());
-        ASSERT_TRUE(WIFEXITED(stato));
-        EXPECT_EQ(WEXITSTATUS(stato), c.codice);
-        std::ifstream testo(errori);
+        SCOPED_TRACE(std::to_string(c.argomenti.size()) + " arguments > " + c.uscita);
+        test_support::RunOptions opzioni;
+        opzioni.args = c.argomenti;
+        opzioni.input = c.ingresso;
+        opzioni.setup = "ulimit -f 1; exec >" + c.uscita;
+        const test_support::RunResult r = test_support::run_program(CIRCUITS_BIN, opzioni);
+        ASSERT_TRUE(WIFEXITED(r.status));
+        EXPECT_EQ(WEXITSTATUS(r.status), c.codice);
+        std::istringstream testo(r.err);
         std::string riga;
         std::getline(testo, riga);
         EXPECT_EQ(riga, "ERRORE di scrittura: risultati incompleti");

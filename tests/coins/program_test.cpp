@@ -4,16 +4,15 @@
 
 #include <sys/wait.h>
 #include <unistd.h>
-#include <cctype>
+
+#include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "programs/coins/listing.h"
+#include "tests/support/run_program.h"
 
 namespace {
 
@@ -25,38 +24,10 @@ const std::string banner =
     " cifra: ";
 const std::string pause = "Premere un tasto per continuare . . . \n";
 
-struct RunResult {
-    std::string out;
-    std::string err;
-    int status = -1;
-};
-
-std::string read_file(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+using test_support::RunResult;
 
 // Runs the program with `input` on standard input; what it wrote and its status.
-RunResult run_coins(const std::string& input) {
-    const std::string dir = ::testing::TempDir();
-    const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    // The process id keeps runs of the same test in other builds apart.
-    std::string tag = std::to_string(getpid()) + "_";
-    for (char c : name) tag += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-    const std::string in_path = dir + "coins_in_" + tag;
-    const std::string out_path = dir + "coins_out_" + tag;
-    const std::string err_path = dir + "coins_err_" + tag;
-    std::ofstream(in_path, std::ios::binary) << input;
-    const std::string command = "'" COINS_BINARY "' < '" + in_path + "' > '" + out_path + "' 2> '" + err_path + "'";
-    RunResult run;
-    run.status = std::system(command.c_str());
-    run.out = read_file(out_path);
-    run.err = read_file(err_path);
-    std::remove(in_path.c_str());
-    std::remove(out_path.c_str());
-    std::remove(err_path.c_str());
-    return run;
-}
+RunResult run_coins(const std::string& input) { return test_support::run_program(COINS_BINARY, {}, input); }
 
 struct ProgramCase {
     const char* label;
@@ -114,27 +85,26 @@ TEST(Program, TwoHundredCentsMatchesTheListing) {
 // Standard input from /dev/zero: the amount fails to read, the rest of the
 // "line" is skipped up to its bound, and the program ends.
 TEST(Program, AnEndlessLineOfNulsEnds) {
-    const int status = std::system("timeout 20 '" COINS_BINARY "' < /dev/zero > /dev/null 2>&1");
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "124 means it never ended";
+    test_support::RunOptions options;
+    options.setup = "exec </dev/zero >/dev/null";
+    options.timeout = std::chrono::seconds(20);
+    const RunResult run = test_support::run_program(COINS_BINARY, options);
+    ASSERT_TRUE(WIFEXITED(run.status)) << "killed: it never ended";
+    EXPECT_EQ(WEXITSTATUS(run.status), 0);
 }
 
 // Results that cannot be written are reported, with a nonzero status: on a
 // full disk, and past a file-size limit (which leaves the first part written).
 TEST(Program, ResultsThatCannotBeWrittenAreAFailure) {
-    const std::string dir = ::testing::TempDir();
-    const std::string err_path = dir + "coins_err_full_" + std::to_string(getpid());
-    const std::string out_path = dir + "coins_out_limited_" + std::to_string(getpid());
-    const std::string outputs[] = {"> /dev/full", "> '" + out_path + "'"};
+    const std::string out_path = ::testing::TempDir() + "coins_out_limited_" + std::to_string(getpid());
+    const std::string outputs[] = {"/dev/full", "'" + out_path + "'"};
     for (const std::string& output : outputs) {
         SCOPED_TRACE(output);
-        const std::string command = "ulimit -f 1; echo 200 | '" COINS_BINARY "' " + output + " 2> '" + err_path + "'";
-        const int status = std::system(command.c_str());
-        ASSERT_TRUE(WIFEXITED(status));
-        EXPECT_EQ(WEXITSTATUS(status), 1);
-        EXPECT_EQ(read_file(err_path), "ERRORE di scrittura: risultati incompleti\n");
+        const RunResult run = test_support::run_program_after("ulimit -f 1; exec >" + output, COINS_BINARY, "200\n");
+        ASSERT_TRUE(WIFEXITED(run.status));
+        EXPECT_EQ(WEXITSTATUS(run.status), 1);
+        EXPECT_EQ(run.err, "ERRORE di scrittura: risultati incompleti\n");
     }
-    std::remove(err_path.c_str());
     std::remove(out_path.c_str());
 }
 

@@ -2,42 +2,24 @@
 // made global ends the run before main, with the error box and the report.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <array>
-#include <cstdio>
 #include <string>
+
+#include "tests/support/run_program.h"
 
 namespace {
 
-struct Esito {
-    int stato;
-    std::string uscita;
-};
-
-// Runs `comando` with standard error joined to standard output.
-Esito esegui(const std::string& comando) {
-    Esito esito{-1, ""};
-    FILE* tubo = popen((comando + " 2>&1 </dev/null").c_str(), "r");
-    if (tubo == nullptr) return esito;
-    std::array<char, 512> blocco;
-    size_t letti;
-    while ((letti = std::fread(blocco.data(), 1, blocco.size(), tubo)) > 0) esito.uscita.append(blocco.data(), letti);
-    const int stato = pclose(tubo);
-    esito.stato = WIFEXITED(stato) ? WEXITSTATUS(stato) : -1;
-    return esito;
-}
-
 TEST(AvvioModulo, GlobalLibraryObjectEndsTheRunBeforeMain) {
-    const Esito esito = esegui(GLOBALE_VIETATO);
-    EXPECT_EQ(esito.stato, 1);
-    EXPECT_EQ(esito.uscita.find("main reached"), std::string::npos);
+    test_support::RunOptions opzioni;
+    opzioni.merge_err = true;
+    const test_support::RunResult esito = test_support::run_program(GLOBALE_VIETATO, opzioni);
+    EXPECT_EQ(esito.exit_code, 1);
+    EXPECT_EQ(esito.out.find("main reached"), std::string::npos);
     const std::string atteso =
         "WaitESC\nERRORE\nERRORI E WARNING\n\n\nN. 1 - ERRORE \n"
         " Per scopi didattici, in questo modulo,\n"
         " non e` permesso l'utilizzo di oggetti notevoli GLOBALI\n"
         " del tipo: Tartaruga, Stringa, VettoreInt, MatriceFloat, ...\n";
-    EXPECT_NE(esito.uscita.find(atteso), std::string::npos) << esito.uscita;
+    EXPECT_NE(esito.out.find(atteso), std::string::npos) << esito.out;
 }
 
 }  // namespace
