@@ -196,8 +196,9 @@ void RunningProgram::type(const std::string& bytes) {
 
 std::string RunningProgram::read_until(const std::string& text) {
     const auto at = [&] { return result_.out.find(text, read_); };
+    const bool came = pump(deadline(), [&] { return at() != std::string::npos; });
     std::size_t end = result_.out.size();
-    if (pump(deadline(), [&] { return at() != std::string::npos; })) {
+    if (came) {
         end = at() + text.size();
     } else {
         ADD_FAILURE() << (out_ < 0 ? "the output ended before \"" : "waited in vain for \"") << text << "\"; got \""
