@@ -256,7 +256,8 @@ RunResult RunningProgram::finish() {
     }
     close_input();
     const int status = result_.status;
-    result_.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : WIFSIGNALED(status) ? 128 + WTERMSIG(status) : -1;
+    if (status != -1)  // -1: it never started
+        result_.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : WIFSIGNALED(status) ? 128 + WTERMSIG(status) : -1;
     return result_;
 }
 
