@@ -103,7 +103,12 @@ RunningProgram::RunningProgram(const std::string& program, const RunOptions& opt
         ::dup2(child_in, STDIN_FILENO);
         ::dup2(child_out, STDOUT_FILENO);
         ::dup2(child_err, STDERR_FILENO);
-        std::signal(SIGPIPE, SIG_DFL);
+        // As a shell starts a program in the foreground: no signal ignored
+        // (as in a background job, or SIGPIPE here) or blocked.
+        for (int sig = 1; sig < NSIG; ++sig) std::signal(sig, SIG_DFL);
+        sigset_t none;
+        sigemptyset(&none);
+        ::sigprocmask(SIG_SETMASK, &none, nullptr);
         ::execve(argv[0], argv.data(), envp.data());
         ::_exit(127);
     }

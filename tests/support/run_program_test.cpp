@@ -66,9 +66,17 @@ TEST(RunProgram, ExitStatusOrSignal) {
         {"exit 0", 0, false},
         {"exit 3", 3, false},
         {"kill -TERM $$", 128 + SIGTERM, true},
-        // SIGPIPE is at its default in the program, as a shell leaves it.
+        // Signals are at their default in the program, as a shell leaves
+        // them for one in the foreground, though the test ignores or blocks them.
         {"kill -PIPE $$", 128 + SIGPIPE, true},
+        {"kill -INT $$", 128 + SIGINT, true},
+        {"kill -USR1 $$", 128 + SIGUSR1, true},
     };
+    std::signal(SIGINT, SIG_IGN);
+    sigset_t usr1;
+    sigemptyset(&usr1);
+    sigaddset(&usr1, SIGUSR1);
+    sigprocmask(SIG_BLOCK, &usr1, nullptr);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
         const RunResult r = run_program("/bin/sh", shell(c.script));
@@ -76,6 +84,8 @@ TEST(RunProgram, ExitStatusOrSignal) {
         EXPECT_EQ(WIFSIGNALED(r.status), c.signalled);
         EXPECT_FALSE(r.timed_out);
     }
+    sigprocmask(SIG_UNBLOCK, &usr1, nullptr);
+    std::signal(SIGINT, SIG_DFL);
 }
 
 TEST(RunProgram, SetupAppliesAndArgumentsStayText) {

@@ -8,15 +8,14 @@
 #                its window, the keyboard back to the window after it)
 #                without a window manager (smoke_box_checks.sh)
 #   boxes-wm     the same under openbox
-# Usage: display_smoke.sh <part> <display_probe> <signal_check> <signal_probe>
-#                         <box_probe> <transient_for>
+# Usage: display_smoke.sh <part> <display_probe> <signal_check> <box_probe>
+#                         <transient_for>
 # Exit 77 (skipped) when Xvfb cannot run.
 part="$1"
 probe="$2"
 signal_check="$3"
-signal_probe="$4"
-box_probe="$5"
-transient_for="$6"
+box_probe="$4"
+transient_for="$5"
 here=$(dirname "$0")
 . "$here/display_session.sh"
 
@@ -61,7 +60,7 @@ start_display
 case "$part" in
     keys)
         keys
-        "$signal_check" "$signal_probe" || exit 1
+        "$signal_check" || exit 1
         ;;
     boxes)
         . "$here/smoke_box_checks.sh"
@@ -73,7 +72,7 @@ case "$part" in
         box_checks "openbox"
         ;;
     *)
-        echo "usage: display_smoke.sh keys|boxes|boxes-wm <display_probe> <signal_check> <signal_probe> <box_probe> <transient_for>"
+        echo "usage: display_smoke.sh keys|boxes|boxes-wm <display_probe> <signal_check> <box_probe> <transient_for>"
         exit 2
         ;;
 esac
