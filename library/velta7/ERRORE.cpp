@@ -39,6 +39,11 @@ const char* const testo_oggetti_globali =
     " del tipo: Tartaruga, Stringa, VettoreInt, MatriceFloat, ...";
 const char* const testo_tipo_ignoto = " gestione errore non previsto! \n Riferire all'autore di Win Velta";
 
+// Appends one recorded text to its list, under its number and kind.
+void Registra(ERRORE::ListaMsg& lista, int numero, const char* tipo, const char* testo) {
+    lista.insert(lista.end(), {"\n\nN. ", std::to_string(numero), tipo, testo});
+}
+
 }  // namespace
 
 ERRORE::ListaMsg& ERRORE::ListaW() {
@@ -81,23 +86,15 @@ void ERRORE::Ins(char* testo) {
     switch (testo[0]) {
         case 'E':
             testo[0] = '\n';
-            ++NE;
             UltimoErr = 'E';
-            ListaE().push_back("\n\nN. ");
-            ListaE().push_back(std::to_string(NE));
-            ListaE().push_back(" - ERRORE ");
-            ListaE().push_back(testo);
+            Registra(ListaE(), ++NE, " - ERRORE ", testo);
             WaitESC("ERRORE");
             // A library error is a failed run: the exit handlers show the report.
             std::exit(1);
         case 'W':
             testo[0] = '\n';
-            ++NW;
             UltimoErr = 'W';
-            ListaW().push_back("\n\nN. ");
-            ListaW().push_back(std::to_string(NW));
-            ListaW().push_back(" - WARNING ");
-            ListaW().push_back(testo);
+            Registra(ListaW(), ++NW, " - WARNING ", testo);
             return;
         default:
             std::cout << testo_tipo_ignoto;
