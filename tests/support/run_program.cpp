@@ -270,21 +270,29 @@ RunResult run_program(const std::string& program, const RunOptions& options) {
     return RunningProgram(program, options).finish();
 }
 
-RunResult run_program(const std::string& program, const std::vector<std::string>& args, const std::string& input,
-                      const std::vector<std::pair<std::string, std::string>>& env) {
+namespace {
+
+// The options of the short forms: `input`, and `env` added to the environment.
+RunOptions with_input_and_env(const std::string& input, const std::vector<std::pair<std::string, std::string>>& env) {
     RunOptions options;
-    options.args = args;
     options.input = input;
     for (const auto& [name, value] : env) options.env[name] = value;
+    return options;
+}
+
+}  // namespace
+
+RunResult run_program(const std::string& program, const std::vector<std::string>& args, const std::string& input,
+                      const std::vector<std::pair<std::string, std::string>>& env) {
+    RunOptions options = with_input_and_env(input, env);
+    options.args = args;
     return run_program(program, options);
 }
 
 RunResult run_program_after(const std::string& setup, const std::string& program, const std::string& input,
                             const std::vector<std::pair<std::string, std::string>>& env) {
-    RunOptions options;
+    RunOptions options = with_input_and_env(input, env);
     options.setup = setup;
-    options.input = input;
-    for (const auto& [name, value] : env) options.env[name] = value;
     return run_program(program, options);
 }
 
