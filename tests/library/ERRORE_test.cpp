@@ -9,6 +9,7 @@
 #include "tests/support/registro_pulito.h"
 #include "tests/support/uscita_catturata.h"
 
+using ::testing::EndsWith;
 using ::testing::ExitedWithCode;
 using ::testing::HasSubstr;
 using ::testing::Not;
@@ -73,6 +74,10 @@ INSTANTIATE_TEST_SUITE_P(
                  {"W corto", "W corto ma no"},
                  voce_warning(1, "W corto") + voce_warning(2, "W corto ma no"),
                  ""},
+        Sequenza{"NotesComeRightAfterTheirWarning",
+                 {"W uno", "W uno", "W due", "W due"},
+                 voce_warning(1, "W uno") + nota_ripetizione + voce_warning(2, "W due") + nota_ripetizione,
+                 ""},
         Sequenza{"RepetitionOnlyOfTheLastText",
                  {"W uno", "W due", "W uno"},
                  voce_warning(1, "W uno") + voce_warning(2, "W due") + voce_warning(3, "W uno"),
@@ -84,7 +89,12 @@ INSTANTIATE_TEST_SUITE_P(
                  {"W uno", "X strano", "X strano"},
                  voce_warning(1, "W uno") + nota_ripetizione,
                  tipo_ignoto},
-        Sequenza{"UnknownKindRepeatedFirstGoesToErrors", {"X strano", "X strano"}, "", tipo_ignoto}),
+        Sequenza{"UnknownKindRepeatedFirstGoesToErrors", {"X strano", "X strano"}, "", tipo_ignoto},
+        // Without an error the errors list is not shown, notes and all.
+        Sequenza{"NotesOnTheErrorsListStayOutOfAReportOfWarnings",
+                 {"X strano", "X strano", "W uno"},
+                 voce_warning(1, "W uno"),
+                 tipo_ignoto}),
     [](const ::testing::TestParamInfo<Sequenza>& info) { return std::string(info.param.nome); });
 
 using Registro = RegistroPulito;
@@ -120,6 +130,20 @@ TEST_F(Registro, LongListsAreReportedOldestFirst) {
         inserisci(testo);
         atteso += voce_warning(i, testo);
     }
+    EXPECT_EQ(RegistroInterno::testo_rapporto(), atteso);
+}
+
+// The report's room counts the repetition notes as well as the numbered texts.
+TEST_F(Registro, ReportOfManyRepetitionsIsWhole) {
+    const int note = 50000;
+    inserisci("W uno");
+    std::string atteso = voce_warning(1, "W uno");
+    for (int i = 0; i < note; ++i) {
+        inserisci("W uno");
+        atteso += nota_ripetizione;
+    }
+    inserisci("W due");
+    atteso += voce_warning(2, "W due");
     EXPECT_EQ(RegistroInterno::testo_rapporto(), atteso);
 }
 
@@ -201,6 +225,19 @@ TEST_F(RegistroFine, WarningsAloneAreShownAtExit) {
         },
         ExitedWithCode(0),
         ContieneInOrdine(std::vector<std::string>{"ERRORI E WARNING\n", voce_warning(1, "W primo")}));
+}
+
+// The notes on the errors list are still held there when the process ends;
+// the report shows the warnings alone.
+TEST_F(RegistroFine, NotesOnTheErrorsListStayOutOfTheReportAtExit) {
+    EXPECT_EXIT(
+        {
+            inserisci("X strano");
+            inserisci("X strano");
+            inserisci("W primo");
+            std::exit(0);
+        },
+        ExitedWithCode(0), EndsWith("ERRORI E WARNING\n" + voce_warning(1, "W primo") + "\n"));
 }
 
 TEST_F(RegistroFine, NothingRecordedShowsNoBox) {
