@@ -1,8 +1,10 @@
 // The diagnostics register: recording, the error box and the end-of-run report.
 //
 // Layer: library (core module). Relies on WaitESC for the error box and on the
-// platform message box for the report. The register keeps its own copies of
-// every text it records, in containers that outlive every exit handler.
+// platform message box for the report. The register keeps its own copy of
+// every text it records, one node each, in two lists from the newest node to
+// the oldest; the report walks each list oldest first without recursion, so a
+// list of any length is safe.
 #include "library/velta7/ERRORE.h"
 
 #include <cstdlib>
@@ -17,8 +19,12 @@
 #include "platform/msgbox/msgbox.h"
 #include "platform/window/end_of_run.h"
 
+int ERRORE::NcarErr = 0;
+char* ERRORE::strERR = nullptr;
 int ERRORE::NE = 0;
 int ERRORE::NW = 0;
+ERRORE::ListaMsg* ERRORE::ListaW = nullptr;
+ERRORE::ListaMsg* ERRORE::ListaE = nullptr;
 
 namespace {
 
@@ -39,28 +45,43 @@ const char* const testo_oggetti_globali =
     " del tipo: Tartaruga, Stringa, VettoreInt, MatriceFloat, ...";
 const char* const testo_tipo_ignoto = " gestione errore non previsto! \n Riferire all'autore di Win Velta";
 
-// Appends one recorded text to its list, under its number and kind.
-void Registra(ERRORE::ListaMsg& lista, int numero, const char* tipo, const char* testo) {
-    lista.insert(lista.end(), {"\n\nN. ", std::to_string(numero), tipo, testo});
+// Puts one text in front of a list, as its newest node.
+void Aggiungi(ERRORE::ListaMsg*& lista, const char* testo) { lista = new ERRORE::ListaMsg(testo, lista); }
+
+// Adds one recorded text to its list, under its number and kind.
+void Registra(ERRORE::ListaMsg*& lista, int numero, const char* tipo, const char* testo) {
+    Aggiungi(lista, "\n\nN. ");
+    Aggiungi(lista, std::to_string(numero).c_str());
+    Aggiungi(lista, tipo);
+    Aggiungi(lista, testo);
+}
+
+// Frees every node of a list with its text.
+void Libera(ERRORE::ListaMsg* lista) {
+    while (lista != nullptr) {
+        ERRORE::ListaMsg* const succ = lista->succ;
+        delete[] lista->testo;
+        delete lista;
+        lista = succ;
+    }
 }
 
 }  // namespace
 
-ERRORE::ListaMsg& ERRORE::ListaW() {
-    static auto* const lista = new ListaMsg;
-    return *lista;
-}
-
-ERRORE::ListaMsg& ERRORE::ListaE() {
-    static auto* const lista = new ListaMsg;
-    return *lista;
+ERRORE::ListaMsg::ListaMsg(const char* t, ListaMsg* s) : testo(nullptr), succ(s) {
+    const std::size_t lunghezza = std::strlen(t);
+    testo = new char[lunghezza + 1];
+    std::memcpy(testo, t, lunghezza + 1);
+    NcarErr += static_cast<int>(lunghezza);
 }
 
 ERRORE::ERRORE() {
-    ListaW().clear();
-    ListaE().clear();
+    ListaW = nullptr;
+    ListaE = nullptr;
     NE = 0;
     NW = 0;
+    NcarErr = 0;
+    strERR = nullptr;
     // Registered before anything can be recorded, so that the error below
     // still produces the report; at exit it runs before the display's
     // libraries tear themselves down.
@@ -77,7 +98,7 @@ void ERRORE::Ins(char* testo) {
     if (errori_lanciati && testo[0] == 'E') throw ErroreIntercettato{testo};
 
     if (UltimoMsg[0] != '\0' && std::strncmp(testo, UltimoMsg, caratteri_confronto) == 0) {
-        (UltimoErr == 'W' ? ListaW() : ListaE()).push_back(nota_ripetizione);
+        Aggiungi(UltimoErr == 'W' ? ListaW : ListaE, nota_ripetizione);
         return;
     }
     std::strncpy(UltimoMsg, testo, caratteri_confronto);
@@ -87,14 +108,14 @@ void ERRORE::Ins(char* testo) {
         case 'E':
             testo[0] = '\n';
             UltimoErr = 'E';
-            Registra(ListaE(), ++NE, " - ERRORE ", testo);
+            Registra(ListaE, ++NE, " - ERRORE ", testo);
             WaitESC("ERRORE");
             // A library error is a failed run: the exit handlers show the report.
             std::exit(1);
         case 'W':
             testo[0] = '\n';
             UltimoErr = 'W';
-            Registra(ListaW(), ++NW, " - WARNING ", testo);
+            Registra(ListaW, ++NW, " - WARNING ", testo);
             return;
         default:
             std::cout << testo_tipo_ignoto;
@@ -102,35 +123,70 @@ void ERRORE::Ins(char* testo) {
     }
 }
 
-void ERRORE::Scan(ListaMsg& lista, std::string& rapporto) {
-    for (const std::string& testo : lista) rapporto += testo;
-    lista.clear();
+void ERRORE::Scan(ListaMsg* lista) {
+    if (lista == nullptr) return;
+    // Turn the list around in place, so that it runs oldest first.
+    ListaMsg* piu_vecchio = nullptr;
+    while (lista != nullptr) {
+        ListaMsg* const succ = lista->succ;
+        lista->succ = piu_vecchio;
+        piu_vecchio = lista;
+        lista = succ;
+    }
+    std::size_t fine = std::strlen(strERR);
+    for (const ListaMsg* nodo = piu_vecchio; nodo != nullptr; nodo = nodo->succ) {
+        const std::size_t lunghezza = std::strlen(nodo->testo);
+        std::memcpy(strERR + fine, nodo->testo, lunghezza + 1);
+        fine += lunghezza;
+    }
+    Libera(piu_vecchio);
 }
 
-std::string ERRORE::ComponiRapporto() {
-    std::string rapporto;
-    if (NW != 0) Scan(ListaW(), rapporto);
-    if (NE != 0) Scan(ListaE(), rapporto);
-    return rapporto;
+void ERRORE::ComponiRapporto() {
+    strERR = new char[static_cast<std::size_t>(NcarErr) + 1];
+    strERR[0] = '\0';
+    if (NW != 0) {
+        Scan(ListaW);
+        ListaW = nullptr;
+    }
+    // An errors list that is not shown (repetition notes alone) stays where
+    // it is until the process ends.
+    if (NE != 0) {
+        Scan(ListaE);
+        ListaE = nullptr;
+    }
 }
 
 void ERRORE::operazioniFinali() {
-    const std::string rapporto = ComponiRapporto();
-    if (NW != 0 || NE != 0) platform::message_box("ERRORI E WARNING", rapporto.c_str(), platform::BoxIcon::Exclamation);
+    ComponiRapporto();
+    if (NW != 0 || NE != 0) platform::message_box("ERRORI E WARNING", strERR, platform::BoxIcon::Exclamation);
+    delete[] strERR;
+    strERR = nullptr;
 }
 
 // ---- Test access ---------------------------------------------------------------
 
 void RegistroInterno::azzera() {
-    ERRORE::ListaW().clear();
-    ERRORE::ListaE().clear();
+    Libera(ERRORE::ListaW);
+    Libera(ERRORE::ListaE);
+    delete[] ERRORE::strERR;
+    ERRORE::ListaW = nullptr;
+    ERRORE::ListaE = nullptr;
+    ERRORE::strERR = nullptr;
+    ERRORE::NcarErr = 0;
     ERRORE::NE = 0;
     ERRORE::NW = 0;
     UltimoMsg[0] = '\0';
     UltimoErr = 0;
 }
 
-std::string RegistroInterno::testo_rapporto() { return ERRORE::ComponiRapporto(); }
+std::string RegistroInterno::testo_rapporto() {
+    ERRORE::ComponiRapporto();
+    std::string testo = ERRORE::strERR;
+    delete[] ERRORE::strERR;
+    ERRORE::strERR = nullptr;
+    return testo;
+}
 
 int RegistroInterno::errori() { return ERRORE::NE; }
 int RegistroInterno::warning() { return ERRORE::NW; }

@@ -12,16 +12,19 @@
 // everything recorded: warnings first, then errors, each oldest first.
 #pragma once
 
-#include <string>
-#include <vector>
-
 // The register. All its state is static; its one instance GERR exists to run
 // the constructor during the core module's start-up.
 class ERRORE {
 public:
-    // One list of recorded texts, oldest first; each text is the register's
-    // own copy.
-    using ListaMsg = std::vector<std::string>;
+    // One node of a list of recorded texts. A list runs from its newest node
+    // to its oldest; its nodes and their texts belong to the register.
+    struct ListaMsg {
+        char* testo;     // the node's own copy of one piece of text
+        ListaMsg* succ;  // the next older node; null at the oldest
+        // Copies `testo` and adds its length to NcarErr. Nodes are made on the
+        // heap and freed by Scan (the node has no destructor).
+        ListaMsg(const char* testo, ListaMsg* succ);
+    };
 
     // Clears the register, registers the end-of-run report with atexit,
     // records an error if counted library objects are already alive, and
@@ -33,21 +36,26 @@ public:
     static void Ins(char* testo);
     // The exit handler: shows the end-of-run report if anything was recorded.
     static void operazioniFinali();
+    // Appends to strERR the texts of the list that begins at `lista`, oldest
+    // first, and frees every node of that list with its text. A null list
+    // does nothing.
+    static void Scan(ListaMsg* lista);
 
 private:
     friend struct RegistroInterno;
 
-    // The report's text (without showing it); consumes the lists it takes.
-    static std::string ComponiRapporto();
-    // Appends the texts of a list to `rapporto`, oldest first, and empties it.
-    static void Scan(ListaMsg& lista, std::string& rapporto);
-    // The warnings and the errors. Never destroyed: the report is built by an
-    // exit handler, which may run after the static destructors.
-    static ListaMsg& ListaW();
-    static ListaMsg& ListaE();
+    // Builds strERR from the lists the report shows (its text, not shown);
+    // the lists it takes are freed.
+    static void ComponiRapporto();
 
-    static int NE;  // errors recorded
-    static int NW;  // warnings recorded
+    // Plain pointers and counts, so that the exit handler finds them whole
+    // even after the static destructors have run.
+    static int NcarErr;       // length of every text ever placed in a list: the report's room
+    static char* strERR;      // the report's text; null until built and after it is shown
+    static int NE;            // errors recorded
+    static int NW;            // warnings recorded
+    static ListaMsg* ListaW;  // newest warning node; null when there is none
+    static ListaMsg* ListaE;  // newest error node; null when there is none
 };
 
 // ---- Globals of the core module ---------------------------------------------
