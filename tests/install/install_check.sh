@@ -1,8 +1,9 @@
 #!/bin/sh
 # `cmake --install` into a fresh prefix after a build of just the four
 # programs: the programs, the turtle icon (a 48 x 48 PNG) and the desktop
-# entries of `shell` and `coins`, each naming its installed program and the
-# icon, `coins` in a terminal.
+# entries of `exercises`, `shell` and `coins`, each naming its installed
+# program and the icon, `exercises` and `coins` in a terminal (they read and
+# write the console).
 # Usage: install_check.sh <cmake> <build dir>
 cmake="$1"
 build="$2"
@@ -29,6 +30,7 @@ entry() {
     grep -qx "Icon=velta-turtle" "$file" || fail "the entry of $1 does not carry the icon"
     grep -qx "Terminal=$2" "$file" || fail "the entry of $1 is not Terminal=$2"
 }
+entry exercises true
 entry shell false
 entry coins true
 echo "install passed"
