@@ -1,9 +1,6 @@
 // Tests of the matrix file reader on small fixture files.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -12,31 +9,22 @@
 #include "programs/circuits/lettura_file.h"
 #include "programs/circuits/maglia.h"
 #include "programs/circuits/terminale.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
 // A fresh folder for the fixture files of one test.
 class FileMatrice : public testing::Test {
 protected:
-    void SetUp() override {
-        char modello[] = "/tmp/circuits_lettura_XXXXXX";
-        ASSERT_NE(mkdtemp(modello), nullptr);
-        cartella_ = modello;
-        ridirezione = 0;
-    }
-    void TearDown() override {
-        for (const std::string& f : file_) std::remove(f.c_str());
-        rmdir(cartella_.c_str());
-        ridirezione = 0;
-    }
+    void SetUp() override { ridirezione = 0; }
+    void TearDown() override { ridirezione = 0; }
     std::string Scrivi(const std::string& contenuto) {
-        const std::string nome = cartella_ + "/m" + std::to_string(file_.size()) + ".txt";
+        const std::string nome = cartella_.str() + "/m" + std::to_string(scritti_++) + ".txt";
         std::ofstream(nome, std::ios::binary) << contenuto;
-        file_.push_back(nome);
         return nome;
     }
-    std::string cartella_;
-    std::vector<std::string> file_;
+    const test_support::ScratchFolder cartella_{"circuits_lettura"};
+    int scritti_ = 0;
 };
 
 // Every arc as "r>c", nodes in list order, cells in list order.
@@ -147,7 +135,8 @@ class FileIllegibile : public FileMatrice, public testing::WithParamInterface<Ca
 
 TEST_P(FileIllegibile, EndsWithCodeTwo) {
     ridirezione = GetParam().rediretto;
-    for (const std::string& nome : {cartella_ + "/manca.txt", cartella_, cartella_ + "/manca/m1.txt"}) {
+    for (const std::string& nome :
+         {cartella_.str() + "/manca.txt", cartella_.str(), cartella_.str() + "/manca/m1.txt"}) {
         SCOPED_TRACE(nome);
         Maglia g;
         std::istringstream in("\n");

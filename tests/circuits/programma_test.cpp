@@ -5,7 +5,6 @@
 
 #include <filesystem>
 
-#include <sys/wait.h>
 #include <termios.h>
 
 #include <cstdlib>
@@ -21,12 +20,13 @@
 #include "programs/circuits/terminale.h"
 #include "tests/circuits/support/ricerca_semplice.h"
 #include "tests/support/run_program.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
 struct Esecuzione {
     std::string uscita;  // standard output, seconds masked
-    int codice;          // exit code, 128 + signal when killed by one
+    int codice;          // exit code, -1 when a signal ended it
 };
 
 Esecuzione Esegui(const test_support::RunOptions& opzioni) {
@@ -70,22 +70,14 @@ const char kNomeFile[] = "    Nome del file: ";
 // A folder of fixture files for each test.
 class Programma : public testing::Test {
 protected:
-    void SetUp() override {
-        char modello[] = "/tmp/circuits_programma_XXXXXX";
-        ASSERT_NE(mkdtemp(modello), nullptr);
-        cartella_ = modello;
-        ridirezione = 1;
-    }
-    void TearDown() override {
-        ridirezione = 0;
-        std::filesystem::remove_all(cartella_);
-    }
+    void SetUp() override { ridirezione = 1; }
+    void TearDown() override { ridirezione = 0; }
     std::string Scrivi(const std::string& nome, const std::string& contenuto) {
-        const std::string percorso = cartella_ + "/" + nome;
+        const std::string percorso = (cartella_ / nome).string();
         std::ofstream(percorso, std::ios::binary) << contenuto;
         return percorso;
     }
-    std::string cartella_;
+    const test_support::ScratchFolder cartella_{"circuits_programma"};
 };
 
 // What the program prints for a table: the listing and the search, as the
@@ -138,12 +130,12 @@ TEST_F(Programma, ResultsThatCannotBeWrittenFail) {
         int codice;
     };
     const std::string m5 = Scrivi("m5.txt", kGrafoEsempio);
-    const std::string limitata = "'" + cartella_ + "/risultati.txt'";
+    const std::string limitata = "'" + cartella_.str() + "/risultati.txt'";
     const Caso casi[] = {
         {{"$F", m5}, "", "/dev/full", 1},
         // Three random examples of 10 nodes, past 1 KB of output.
         {{}, "\n\n\n\n\n\n\n\nq\n", limitata, 1},
-        {{}, "\n\n\nF\n" + cartella_ + "/manca.txt\n", limitata, 2},
+        {{}, "\n\n\nF\n" + cartella_.str() + "/manca.txt\n", limitata, 2},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(std::to_string(c.argomenti.size()) + " arguments > " + c.uscita);
@@ -152,8 +144,7 @@ TEST_F(Programma, ResultsThatCannotBeWrittenFail) {
         opzioni.input = c.ingresso;
         opzioni.setup = "ulimit -f 1; exec >" + c.uscita;
         const test_support::RunResult r = test_support::run_program(CIRCUITS_BIN, opzioni);
-        ASSERT_TRUE(WIFEXITED(r.status));
-        EXPECT_EQ(WEXITSTATUS(r.status), c.codice);
+        ASSERT_EQ(r.exit_code, c.codice) << "ended by signal " << r.signal;
         std::istringstream testo(r.err);
         std::string riga;
         std::getline(testo, riga);
@@ -178,11 +169,11 @@ TEST_F(Programma, SingleRunKeepsTheDiagonal) {
 
 TEST_F(Programma, FileNameArgumentRules) {
     const std::string m5 = Scrivi("m5.txt", kGrafoEsempio);
-    const std::string lungo = cartella_ + "/" + std::string(60, 'n') + ".txt";
+    const std::string lungo = cartella_.str() + "/" + std::string(60, 'n') + ".txt";
     Scrivi(std::string(60, 'n') + ".txt", kGrafoEsempio);
     const std::string atteso = TestoEsecuzioneSingola(ListatoDelFile(m5, false), false);
     const std::vector<std::vector<std::string>> casi = {
-        {"$F", m5}, {"x$Fy", m5}, {"$F", cartella_ + "/manca.txt", "$F", m5}, {"altro", "$F", m5}, {"$F", lungo},
+        {"$F", m5}, {"x$Fy", m5}, {"$F", cartella_.str() + "/manca.txt", "$F", m5}, {"altro", "$F", m5}, {"$F", lungo},
     };
     for (const auto& argomenti : casi) {
         SCOPED_TRACE(argomenti[0] + " " + argomenti[1]);
@@ -212,7 +203,7 @@ class ProgrammaErrori : public Programma, public testing::WithParamInterface<Cas
 TEST_P(ProgrammaErrori, EndsWithTheReaderCode) {
     const CasoErrore& caso = GetParam();
     if (caso.file != nullptr) Scrivi(caso.file, caso.contenuto);
-    const Esecuzione e = Esegui({"$F", cartella_ + "/" + caso.argomento}, "");
+    const Esecuzione e = Esegui({"$F", cartella_.str() + "/" + caso.argomento}, "");
     EXPECT_EQ(e.codice, caso.codice);
     EXPECT_EQ(e.uscita, caso.uscita);
 }
@@ -326,7 +317,7 @@ TEST_F(Programma, ExampleFileNameRules) {
         std::string fine;  // the output's end
     };
     const std::vector<Caso> casi = {
-        {"f\n" + cartella_ + "/manca.txt\n", 2, std::string(kNomeFile) + " ERRORE nel file "},
+        {"f\n" + cartella_.str() + "/manca.txt\n", 2, std::string(kNomeFile) + " ERRORE nel file "},
         {"f\n", 0, kNomeFile},
         {"f\n" + m5 + "\nr\n5\nq\n", 0, kDomandaQ},
         // a typed name is cut at 48 characters: this one no longer names the file
@@ -399,7 +390,7 @@ TEST_F(Programma, SingleRunPausesOnATerminal) {
 }
 
 TEST_F(Programma, MissingFilePausesOnATerminal) {
-    const Esecuzione e = EseguiSuTerminale({"$F", cartella_ + "/manca.txt"}, "\n\n");
+    const Esecuzione e = EseguiSuTerminale({"$F", cartella_.str() + "/manca.txt"}, "\n\n");
     EXPECT_EQ(e.codice, 2);
     EXPECT_EQ(e.uscita, "\n<ENTER>  ERRORE nel file \n<ENTER> ");
 }

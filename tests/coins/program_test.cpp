@@ -2,17 +2,14 @@
 // console output compared byte for byte; the pause returns at the end of input.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <chrono>
-#include <cstdio>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "programs/coins/listing.h"
 #include "tests/support/run_program.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -45,7 +42,7 @@ TEST_P(Program, ListsTheAmountAndPauses) {
     for (const std::string& line : c.lines) expected += line + "\n";
     expected += pause;
     const RunResult run = run_coins(c.input);
-    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.exit_code, 0);
     EXPECT_EQ(run.out, expected);
     EXPECT_EQ(run.err, "") << "the program writes no message";
 }
@@ -78,7 +75,7 @@ TEST(Program, TwoHundredCentsMatchesTheListing) {
     std::ostringstream listing;
     coins::stampaCombinazioni(listing, 200);
     const RunResult run = run_coins("200\n");
-    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.exit_code, 0);
     EXPECT_TRUE(run.out == banner + listing.str() + pause) << "output of " << run.out.size() << " bytes differs";
 }
 
@@ -89,23 +86,20 @@ TEST(Program, AnEndlessLineOfNulsEnds) {
     options.setup = "exec </dev/zero >/dev/null";
     options.timeout = std::chrono::seconds(20);
     const RunResult run = test_support::run_program(COINS_BINARY, options);
-    ASSERT_TRUE(WIFEXITED(run.status)) << "killed: it never ended";
-    EXPECT_EQ(WEXITSTATUS(run.status), 0);
+    ASSERT_EQ(run.exit_code, 0) << "ended by signal " << run.signal;
 }
 
 // Results that cannot be written are reported, with a nonzero status: on a
 // full disk, and past a file-size limit (which leaves the first part written).
 TEST(Program, ResultsThatCannotBeWrittenAreAFailure) {
-    const std::string out_path = ::testing::TempDir() + "coins_out_limited_" + std::to_string(getpid());
-    const std::string outputs[] = {"/dev/full", "'" + out_path + "'"};
+    const test_support::ScratchFolder folder("coins");
+    const std::string outputs[] = {"/dev/full", "'" + (folder / "out_limited").string() + "'"};
     for (const std::string& output : outputs) {
         SCOPED_TRACE(output);
         const RunResult run = test_support::run_program_after("ulimit -f 1; exec >" + output, COINS_BINARY, "200\n");
-        ASSERT_TRUE(WIFEXITED(run.status));
-        EXPECT_EQ(WEXITSTATUS(run.status), 1);
+        ASSERT_EQ(run.exit_code, 1) << "ended by signal " << run.signal;
         EXPECT_EQ(run.err, "ERRORE di scrittura: risultati incompleti\n");
     }
-    std::remove(out_path.c_str());
 }
 
 }  // namespace

@@ -2,8 +2,6 @@
 // prompt is the end, and nothing after it blocks.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <chrono>
 
 #include "tests/support/run_program.h"
@@ -19,9 +17,8 @@ TEST(CoinsTerminal, OneEndOfInputAtThePromptIsTheEnd) {
     child.type("\x04");  // Ctrl+D on an empty line
     EXPECT_EQ(child.read_until("Premere un tasto per continuare . . . "),
               "1^\t1= 1 \r\nPremere un tasto per continuare . . . ");
-    const int status = child.finish().status;
-    ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    const test_support::RunResult r = child.finish();
+    ASSERT_EQ(r.exit_code, 0) << "ended by signal " << r.signal;
 }
 
 }  // namespace

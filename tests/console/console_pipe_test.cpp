@@ -2,8 +2,6 @@
 // and the code page 437 text the console writes as UTF-8.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <chrono>
 #include <string>
 #include <vector>
@@ -27,10 +25,7 @@ RunResult run_on_pipes(std::vector<std::string> args, std::string input, bool ke
 
 constexpr const char* end_notice = "fine dell'input: uscita\n";
 
-void expect_clean_exit(const RunResult& r) {
-    ASSERT_TRUE(WIFEXITED(r.status)) << "status " << r.status;
-    EXPECT_EQ(WEXITSTATUS(r.status), 0);
-}
+void expect_clean_exit(const RunResult& r) { ASSERT_EQ(r.exit_code, 0) << "ended by signal " << r.signal; }
 
 struct PipeCase {
     const char* name;

@@ -2,7 +2,6 @@
 // exit and on fatal signals, and the translation of what the keys send.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 #include <chrono>
 #include <csignal>
 #include <cstring>
@@ -37,9 +36,8 @@ TEST(ConsoleTerminal, RawWithoutEchoWhileReadingAndRestoredAtExit) {
     // The keys come back only as the helper's lines: nothing is echoed.
     EXPECT_EQ(child.read_until("key 98\r\n"), "key 97\r\nkey 98\r\n");
     EXPECT_EQ(child.read_until("exit handler ran\r\n"), "exit handler ran\r\n");
-    const int status = child.finish().status;
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    const test_support::RunResult r = child.finish();
+    ASSERT_EQ(r.exit_code, 0) << "ended by signal " << r.signal;
     EXPECT_TRUE(is_line_mode(child.terminal_mode())) << "terminal left raw after exit";
 }
 
@@ -56,9 +54,8 @@ TEST_P(ConsoleTerminalSignal, RestoresTheModeThenDiesOfTheSignal) {
     child.read_until("ready\r\n");
     ASSERT_TRUE(is_raw(child.terminal_mode()));
     child.send_signal(GetParam());
-    const int status = child.finish().status;
-    ASSERT_TRUE(WIFSIGNALED(status)) << "status " << status;
-    EXPECT_EQ(WTERMSIG(status), GetParam());
+    const test_support::RunResult r = child.finish();
+    ASSERT_EQ(r.signal, GetParam()) << "exit code " << r.exit_code;
     EXPECT_TRUE(is_line_mode(child.terminal_mode())) << "terminal left raw after the signal";
 }
 
@@ -79,9 +76,8 @@ TEST(ConsoleTerminal, StopPutsTheFirstModeBackAndContinueTheRawMode) {
     child.wait_for_raw_mode();
     child.type("a");
     EXPECT_EQ(child.read_until("key 97\r\n"), "key 97\r\n") << "the key was echoed or lost";
-    const int status = child.finish().status;
-    ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    const test_support::RunResult r = child.finish();
+    ASSERT_EQ(r.exit_code, 0) << "ended by signal " << r.signal;
 }
 
 struct KeyCase {
@@ -194,9 +190,8 @@ TEST(ConsoleTerminal, CtrlDAtARawReadIsTheEndOfInput) {
         child.wait_for_raw_mode();
         child.type(c.typed);
         EXPECT_EQ(child.read_until("exit handler ran\r\n"), c.expected);
-        const int status = child.finish().status;
-        ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
-        EXPECT_EQ(WEXITSTATUS(status), 0);
+        const test_support::RunResult r = child.finish();
+        ASSERT_EQ(r.exit_code, 0) << "ended by signal " << r.signal;
         EXPECT_TRUE(is_line_mode(child.terminal_mode())) << "terminal left raw after the end";
     }
 }

@@ -1,16 +1,14 @@
 // Runs the exercises program headless on typed input, for the end-to-end tests.
 #pragma once
 
-#include <unistd.h>
-
 #include <cstdio>
-#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "tests/support/png_reader.h"
 #include "tests/support/run_program.h"
+#include "tests/support/scratch_folder.h"
 
 namespace esercizi_e2e {
 
@@ -49,15 +47,9 @@ inline std::vector<std::string> testi_box(const std::string& err) {
 // A fresh folder for one run's snapshots, removed afterwards.
 class Cartella {
 public:
-    explicit Cartella(const std::string& nome)
-        : percorso_(std::filesystem::temp_directory_path() / ("exercises-" + nome + "-" + std::to_string(getpid()))) {
-        std::filesystem::remove_all(percorso_);
-    }
-    ~Cartella() { std::filesystem::remove_all(percorso_); }
-    Cartella(const Cartella&) = delete;
-    Cartella& operator=(const Cartella&) = delete;
+    explicit Cartella(const std::string& nome) : percorso_("exercises-" + nome) {}
 
-    std::string str() const { return percorso_.string(); }
+    std::string str() const { return percorso_.str(); }
     // Snapshot k (1 = 001.png); an empty image when there is none.
     test_support::Image foto(int k) const {
         char nome[16];
@@ -66,7 +58,7 @@ public:
     }
 
 private:
-    std::filesystem::path percorso_;
+    test_support::ScratchFolder percorso_;
 };
 
 }  // namespace esercizi_e2e

@@ -3,8 +3,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -88,12 +86,11 @@ TEST(ExercisesEndToEnd, EnterAloneShowsTheCreditsAndEndsCleanly) {
 }
 
 TEST(ExercisesEndToEnd, TheSortedVectorShowsInTheWindow) {
-    const fs::path cartella = fs::temp_directory_path() / ("exercises-" + std::to_string(getpid()));
-    fs::remove_all(cartella);
-    const RunResult r = esegui("1\n1\n6\n0\n", cartella.string());
+    const esercizi_e2e::Cartella cartella("ordinato");
+    const RunResult r = esegui("1\n1\n6\n0\n", cartella.str());
     EXPECT_EQ(r.exit_code, 0) << r.err;
     EXPECT_EQ(conta(r.err, box_vuoto), 2u) << r.err;
-    const test_support::Image ordinato = test_support::read_png((cartella / "001.png").string());
+    const test_support::Image ordinato = cartella.foto(1);
     ASSERT_EQ(ordinato.width, 800);
     ASSERT_EQ(ordinato.height, 600);
     // The rows of the unsorted (y 150) and sorted (y 50) lists hold text:
@@ -107,7 +104,6 @@ TEST(ExercisesEndToEnd, TheSortedVectorShowsInTheWindow) {
     };
     EXPECT_GT(scritta(300 - 150 - 5, 300 - 150 + 45), 20) << "unsorted list";
     EXPECT_GT(scritta(300 - 50 - 5, 300 - 50 + 45), 20) << "sorted list";
-    fs::remove_all(cartella);
 }
 
 }  // namespace
@@ -150,7 +146,6 @@ TEST(ExercisesEndToEnd, ConsoleResultsThatCannotBeWrittenFailTheRun) {
     };
     const std::string messaggio = "ERRORE di scrittura: risultati incompleti\n";
     esercizi_e2e::Cartella cartella("uscita");
-    fs::create_directories(cartella.str());
     // A file that may not grow: its first write fails, as on a full disk.
     const std::string limitato = "ulimit -f 0; exec >'" + cartella.str() + "/risultati.txt'";
     const Caso casi[] = {

@@ -5,8 +5,6 @@
 // turtle run on is padded with such keys.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -16,6 +14,7 @@
 #include "tests/exercises/scritte.h"
 #include "tests/support/png_reader.h"
 #include "tests/support/run_program.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -44,12 +43,10 @@ std::size_t conta(const std::string& testo, const std::string& pezzo) {
 // One run with its snapshot folder, removed afterwards.
 class Partita : public ::testing::Test {
 protected:
-    void TearDown() override { fs::remove_all(cartella); }
-
     RunResult gioca(const std::string& tasti) {
-        fs::remove_all(cartella);
+        cartella.clear();
         return test_support::run_program(EXERCISES_PROGRAM, {}, tasti,
-                                         {{"VELTA_HEADLESS", "1"}, {"VELTA_SNAPSHOTS", cartella.string()}});
+                                         {{"VELTA_HEADLESS", "1"}, {"VELTA_SNAPSHOTS", cartella.str()}});
     }
     fs::path file(int n) const {
         char nome[16];
@@ -58,7 +55,7 @@ protected:
     }
     Image istantanea(int n) const { return test_support::read_png(file(n).string()); }
 
-    const fs::path cartella = fs::temp_directory_path() / ("giochi-" + std::to_string(getpid()));
+    const test_support::ScratchFolder cartella{"giochi"};
 };
 
 // ---- Dice --------------------------------------------------------------------------

@@ -2,8 +2,6 @@
 // window ends the run as the end of a piped script does.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <chrono>
 #include <csignal>
 #include <string>
@@ -27,9 +25,8 @@ TEST(ExercisesTerminal, CtrlDAtTheMainMenuEndsTheRun) {
             ADD_FAILURE() << "the run did not end: " << uscita;
             child.send_signal(SIGKILL);
         }
-        const int status = child.finish().status;
-        ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
-        EXPECT_EQ(WEXITSTATUS(status), 0);
+        const test_support::RunResult r = child.finish();
+        ASSERT_EQ(r.exit_code, 0) << "ended by signal " << r.signal;
     }
 }
 

@@ -3,11 +3,11 @@
 // the drawn box shown from an exit handler.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "tests/support/png_reader.h"
 #include "tests/support/run_program.h"
+#include "tests/support/scratch_folder.h"
 
 namespace fs = std::filesystem;
 using test_support::run_program;
@@ -17,34 +17,35 @@ namespace {
 
 class MessageBoxTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/msgbox_snapshots_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        folder_ = pattern;
-    }
-    void TearDown() override { fs::remove_all(folder_); }
-
-    test_support::RunResult run(const char* mode) {
+    // Standard error merged into standard output when `merged`, apart otherwise.
+    test_support::RunResult run(const char* mode, bool merged = true) {
         RunOptions options;
         options.args = {mode};
-        options.env["VELTA_SNAPSHOTS"] = folder_.string();
-        options.merge_err = true;
+        options.env["VELTA_SNAPSHOTS"] = folder_.str();
+        options.merge_err = merged;
         return run_program(MSGBOX_PROBE, options);
     }
 
-    fs::path folder_;
+    const test_support::ScratchFolder folder_{"msgbox_snapshots"};
 };
 
 // The caption's 0x8A is è, written as UTF-8 by the console layer.
-const char* const box_output = "before\nTitolo \xC3\xA8\nriga uno\nriga due\nafter\n";
+const char* const box_text = "Titolo \xC3\xA8\nriga uno\nriga due\n";
+const std::string box_output = std::string("before\n") + box_text + "after\n";
 
 }  // namespace
 
 TEST_F(MessageBoxTest, CaptionAndTextGoToStandardErrorAfterTheFlushedOutput) {
-    const auto result = run("none");
-    EXPECT_EQ(result.exit_code, 0);
-    EXPECT_EQ(result.out, box_output);
-    EXPECT_TRUE(fs::is_empty(folder_)) << "no window, no snapshot";
+    // Apart, each stream holds its own; merged, the output before the box
+    // comes first.
+    const auto apart = run("none", false);
+    EXPECT_EQ(apart.exit_code, 0);
+    EXPECT_EQ(apart.out, "before\nafter\n");
+    EXPECT_EQ(apart.err, box_text);
+    const auto merged = run("none");
+    EXPECT_EQ(merged.exit_code, 0);
+    EXPECT_EQ(merged.out, box_output);
+    EXPECT_TRUE(fs::is_empty(folder_.path())) << "no window, no snapshot";
 }
 
 TEST_F(MessageBoxTest, TheWindowIsSnapshotBeforeTheBox) {

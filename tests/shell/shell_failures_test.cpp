@@ -11,6 +11,7 @@
 #include <string>
 
 #include "tests/support/run_program.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -22,26 +23,6 @@ std::size_t count(const std::string& text, const std::string& piece) {
     return n;
 }
 
-// A fresh folder for one test, removed afterwards.
-class Scratch {
-public:
-    Scratch() : path_(fs::temp_directory_path() / ("shell-failures-" + std::to_string(getpid()))) {
-        fs::remove_all(path_);
-        fs::create_directories(path_);
-    }
-    ~Scratch() {
-        std::error_code ignored;
-        fs::permissions(path_ / "read-only", fs::perms::owner_all, ignored);
-        fs::remove_all(path_, ignored);
-    }
-    Scratch(const Scratch&) = delete;
-    Scratch& operator=(const Scratch&) = delete;
-    fs::path operator/(const std::string& name) const { return path_ / name; }
-
-private:
-    fs::path path_;
-};
-
 struct SnapshotCase {
     const char* name;
     std::string setup;   // shell commands before the program starts
@@ -51,12 +32,13 @@ struct SnapshotCase {
 };
 
 TEST(ShellFailures, SnapshotsThatCannotBeSavedAreReportedOnceAndFailTheRun) {
-    Scratch scratch;
+    const test_support::ScratchFolder scratch("shell-failures");
     std::ofstream(scratch / "a-file") << "not a folder\n";
     fs::create_directories(scratch / "read-only");
     fs::permissions(scratch / "read-only", fs::perms::owner_read | fs::perms::owner_exec);
     // Root writes anywhere: no folder is read-only to it, so root runs the
-    // gallery as nobody there.
+    // gallery as nobody there, who must reach the scratch folder.
+    fs::permissions(scratch.path(), fs::perms::group_exec | fs::perms::others_exec, fs::perm_options::add);
     const std::string as_user = geteuid() == 0 ? "exec setpriv --reuid=65534 --regid=65534 --clear-groups \"$0\"" : "";
 
     const SnapshotCase cases[] = {

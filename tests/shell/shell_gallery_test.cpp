@@ -2,18 +2,15 @@
 // before each, and the figures checked by where they lie and their colours.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstdio>
-#include <filesystem>
 #include <string>
 
 #include "tests/support/png_reader.h"
 #include "tests/support/run_program.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using test_support::Image;
 
 constexpr std::uint32_t sfondo = 0xFEFEFE;  // (254, 254, 254)
@@ -22,17 +19,15 @@ constexpr std::uint32_t blu = 0xFF0000, verde = 0x00FF00, rosso = 0x0000FF;
 class Gallery : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        folder_ = fs::temp_directory_path() / ("shell-gallery-" + std::to_string(getpid()));
-        fs::remove_all(folder_);
+        const test_support::ScratchFolder folder("shell-gallery");
         result_ = test_support::run_program(SHELL_PROGRAM, {}, "",
-                                            {{"VELTA_HEADLESS", "1"}, {"VELTA_SNAPSHOTS", folder_.string()}});
+                                            {{"VELTA_HEADLESS", "1"}, {"VELTA_SNAPSHOTS", folder.str()}});
         for (int k = 1; k <= 15; ++k) {
             char name[16];
             std::snprintf(name, sizeof name, "%03d.png", k);
-            shots_[k] = test_support::read_png((folder_ / name).string());
+            shots_[k] = test_support::read_png((folder / name).string());
         }
     }
-    static void TearDownTestSuite() { fs::remove_all(folder_); }
 
     static bool contains(const Image& image, std::uint32_t colour) {
         for (std::uint32_t p : image.pixels)
@@ -41,12 +36,10 @@ protected:
     }
     static bool differ(const Image& a, const Image& b) { return a.pixels != b.pixels; }
 
-    static fs::path folder_;
     static test_support::RunResult result_;
     static Image shots_[16];
 };
 
-fs::path Gallery::folder_;
 test_support::RunResult Gallery::result_;
 Image Gallery::shots_[16];
 

@@ -1,6 +1,7 @@
 // fork and execve on three pipes or a pseudo-terminal. One poll loop writes
 // the input while it reads the output, so that neither side blocks the other
-// however much either holds.
+// however much either holds. The program is reaped only after its group is
+// killed, so that the group's id is still its own then.
 #include "tests/support/run_program.h"
 
 #include <gtest/gtest.h>
@@ -96,9 +97,12 @@ RunningProgram::RunningProgram(const std::string& program, const RunOptions& opt
 
     pid_ = ::fork();
     if (pid_ == 0) {
+        // A group of its own, which the guard can end whole.
         if (options.terminal) {
             ::setsid();
             ::ioctl(child_in, TIOCSCTTY, 0);
+        } else {
+            ::setpgid(0, 0);
         }
         ::dup2(child_in, STDIN_FILENO);
         ::dup2(child_out, STDOUT_FILENO);
@@ -113,6 +117,9 @@ RunningProgram::RunningProgram(const std::string& program, const RunOptions& opt
         ::_exit(127);
     }
     if (pid_ < 0) ADD_FAILURE() << "fork failed";
+    // Here too, so that the group is there before either side goes on (a
+    // session leader's setsid comes first: it fails in a group of its own).
+    if (pid_ > 0 && !options.terminal) ::setpgid(pid_, pid_);
     ::close(child_in);
     if (child_out != child_in) ::close(child_out);
     if (child_err != child_in && child_err != child_out) ::close(child_err);
@@ -121,8 +128,8 @@ RunningProgram::RunningProgram(const std::string& program, const RunOptions& opt
 
 RunningProgram::~RunningProgram() {
     if (pid_ > 0) {
-        ::kill(pid_, SIGKILL);
-        ::waitpid(pid_, nullptr, 0);
+        end_group();
+        reap();
     }
     close_input();
     for (int fd : {out_, err_})
@@ -242,27 +249,45 @@ void RunningProgram::send_signal(int signal) {
     if (pid_ > 0) ::kill(pid_, signal);
 }
 
+bool RunningProgram::ended() {
+    siginfo_t info{};
+    if (::waitid(P_PID, static_cast<id_t>(pid_), &info, WEXITED | WNOHANG | WNOWAIT) != 0) return errno != EINTR;
+    return info.si_pid == pid_;
+}
+
+void RunningProgram::end_group() {
+    ::kill(-pid_, SIGKILL);
+    ::kill(pid_, SIGKILL);  // on a terminal, before its setsid there is no group yet
+}
+
+void RunningProgram::reap() {
+    int status = 0;
+    pid_t got;
+    while ((got = ::waitpid(pid_, &status, 0)) < 0 && errno == EINTR) {
+    }
+    if (got == pid_ && WIFEXITED(status)) result_.exit_code = WEXITSTATUS(status);
+    if (got == pid_ && WIFSIGNALED(status)) result_.signal = WTERMSIG(status);
+    pid_ = -1;
+}
+
 RunResult RunningProgram::finish() {
     const Deadline until = deadline();
-    pump(until, [this] { return out_ < 0 && err_ < 0; });
-    while (pid_ > 0) {
-        const pid_t ended = ::waitpid(pid_, &result_.status, WNOHANG);
-        if (ended == pid_ || (ended < 0 && errno != EINTR)) {
-            pid_ = -1;
-        } else if (Clock::now() >= until) {
+    const bool output_closed = pump(until, [this] { return out_ < 0 && err_ < 0; });
+    while (pid_ > 0 && !ended() && Clock::now() < until) ::usleep(1000);
+    if (pid_ > 0) {
+        if (!ended()) {
             ADD_FAILURE() << "still running after " << timeout_.count() << " ms: killed";
             result_.timed_out = true;
-            ::kill(pid_, SIGKILL);
-            ::waitpid(pid_, &result_.status, 0);
-            pid_ = -1;
-        } else {
-            ::usleep(1000);
+        } else if (!output_closed) {
+            ADD_FAILURE() << "its output still open after " << timeout_.count()
+                          << " ms, though it has ended (a process it started holds it): killed";
+            result_.timed_out = true;
         }
+        // Still its zombie: the group's id cannot have gone to another.
+        end_group();
+        reap();
     }
     close_input();
-    const int status = result_.status;
-    if (status != -1)  // -1: it never started
-        result_.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : WIFSIGNALED(status) ? 128 + WTERMSIG(status) : -1;
     return result_;
 }
 

@@ -34,20 +34,24 @@ struct RunOptions {
     std::chrono::milliseconds timeout = std::chrono::seconds(120);
 };
 
+// How it ended: an exit with a status, or a signal; never both.
 struct RunResult {
-    int exit_code = -1;      // the exit status, or 128 + signal when killed by one
-    int status = -1;         // as waitpid gives it
-    bool timed_out = false;  // still running after the timeout, so killed
+    int exit_code = -1;      // the status it exited with; -1 when a signal ended it, or it never started
+    int signal = 0;          // the signal that ended it; 0 when it exited
+    bool timed_out = false;  // still running, or its output still open, at the timeout: ended by the guard
     std::string out;         // standard output (with standard error when merged; the terminal's output)
     std::string err;         // standard error
 };
 
-// A running program that a test types into and reads from. The hang guard
-// reports a wait in vain as a test failure.
+// A running program that a test types into and reads from. It runs in a
+// process group of its own (a session of its own on a terminal), with all
+// it starts: whatever of the group is left when it ends, or when the hang
+// guard gives up, is killed. The hang guard reports a wait in vain as a test
+// failure.
 class RunningProgram {
 public:
     RunningProgram(const std::string& program, const RunOptions& options);
-    ~RunningProgram();  // a program still running is killed
+    ~RunningProgram();  // its group is killed, the program too if still running
     RunningProgram(const RunningProgram&) = delete;
     RunningProgram& operator=(const RunningProgram&) = delete;
 
@@ -61,8 +65,11 @@ public:
     // Waits until it has set line mode (editing and echo), or raw mode (neither).
     void wait_for_line_mode();
     void wait_for_raw_mode();
+    // To the program alone.
     void send_signal(int signal);
-    // Reads the rest of its output and waits for it to end; out holds all its output.
+    // Reads the rest of its output and waits for it to end; out holds all its
+    // output. Within one timeout both must come: the end of its output (the
+    // write ends closed, by processes it started too) and its own end.
     RunResult finish();
 
 private:
@@ -73,6 +80,9 @@ private:
     void write_input();
     void close_input();
     void wait_for_mode(bool line_mode);
+    bool ended();      // it has ended; still a zombie, so its group's id stays its own
+    void end_group();  // kills what is left of its group
+    void reap();       // collects how it ended
     Deadline deadline() const { return std::chrono::steady_clock::now() + timeout_; }
 
     std::chrono::milliseconds timeout_;

@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <pty.h>
-#include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -72,8 +71,7 @@ TEST_P(SignalCheck, EndsTheProbeAtOnceWithTheTerminalRestored) {
         probe.send_signal(c.signal);
     }
     const test_support::RunResult r = probe.finish();
-    ASSERT_TRUE(WIFSIGNALED(r.status)) << "exit code " << r.exit_code << "; the probe wrote:\n" << r.out;
-    EXPECT_EQ(WTERMSIG(r.status), c.signal) << r.out;
+    ASSERT_EQ(r.signal, c.signal) << "exit code " << r.exit_code << "; the probe wrote:\n" << r.out;
     EXPECT_TRUE(same_mode(probe.terminal_mode(), first)) << "the terminal's first mode was not put back";
 }
 

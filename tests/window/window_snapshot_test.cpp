@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/support/png_reader.h"
+#include "tests/support/scratch_folder.h"
 #include "tests/window/window_test_fixture.h"
 
 namespace fs = std::filesystem;
@@ -17,17 +18,10 @@ namespace {
 
 class SnapshotTest : public window_test::WindowTest {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/window_snapshots_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        root_ = pattern;
-        folder_ = root_ / "made" / "here";  // missing folders are made
-        setenv("VELTA_SNAPSHOTS", folder_.c_str(), 1);
-    }
+    void SetUp() override { setenv("VELTA_SNAPSHOTS", folder_.c_str(), 1); }
     void TearDown() override {
         WindowTest::TearDown();
         unsetenv("VELTA_SNAPSHOTS");
-        fs::remove_all(root_);
     }
 
     // The snapshot files, in name order.
@@ -38,8 +32,8 @@ protected:
         return {names.begin(), names.end()};
     }
 
-    fs::path root_;
-    fs::path folder_;
+    const test_support::ScratchFolder root_{"window_snapshots"};
+    const fs::path folder_ = root_ / "made" / "here";  // missing folders are made
 };
 
 // A bitmap whose pixels all differ from their neighbours in every channel.
