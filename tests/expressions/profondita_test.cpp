@@ -14,8 +14,10 @@ using namespace prova_espr;
 
 namespace {
 
-constexpr int profondita = Espressione::profonditaMassima;
-constexpr int annidamento = Espressione::annidamentoMassimo;
+// The bounds as numbers, not read from the class: a bound moved either way
+// fails these tests.
+constexpr int profondita = 12000;  // levels of a tree
+constexpr int annidamento = 3000;  // nestings of the parser
 
 // `n` terms joined by `op`.
 std::string catena(int n, const std::string& termine, const std::string& op = "+") {

@@ -65,6 +65,8 @@ TEST_F(Espressioni, InfixForms) {
         {"x+(+(-x^2))", "X+(+-X^2)"},
         {"x+(-x-1)", "X+-X-1"},
         {"x+-x^2", "X-(X^2)"},
+        // A base in parentheses: the minus inside them is no sign after +.
+        {"x+(-x-1)*1^2", "X+(-X-1)^2"},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.testo);

@@ -305,6 +305,8 @@ TEST_F(BottoneAspetto, ALabelWiderThanItsButtonSpillsAndComesBackWhereNothingWas
         {"Si\nUna etichetta lunga", 30, 20, 1, 0, 2, false},    // the changed look
         {"Si\nUna etichetta lunga\n", 30, 20, 1, 0, 2, false},  // the normal look of state 1
         {"a\nUna etichetta lunga\nOK", 30, 20, 1, 0, 2, false},
+        // Two labels alike in two colours: the second drawn over the first's spill.
+        {"@C99Una etichetta lunga\n@C16711680Una etichetta lunga\n", 30, 20, 1, 0, 2, false},
         {"Una etichetta lunga", 30, 20, 0, 1, 1, false},  // centred on the point
         {"Una etichetta lunga", 30, 20, 0, 2, 0, false},  // right and bottom
         {"Una etichetta lunga", 30, 20, 0, 0, 2, true},
