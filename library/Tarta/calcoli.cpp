@@ -215,14 +215,16 @@ bool converti_riga(const char* riga, long& valore) {
     char* fine = nullptr;
     errno = 0;
     valore = std::strtol(riga, &fine, 10);
-    return tutta(riga, fine);
+    // A number beyond the type is refused as a line that does not convert:
+    // the limit in its place would be a number other than the one typed.
+    return tutta(riga, fine) && errno != ERANGE;
 }
 
 bool converti_riga(const char* riga, int& valore) {
     long v = 0;
-    bool ok = converti_riga(riga, v);
+    const bool ok = converti_riga(riga, v);
     valore = v > INT_MAX ? INT_MAX : v < INT_MIN ? INT_MIN : static_cast<int>(v);
-    return ok;
+    return ok && v >= INT_MIN && v <= INT_MAX;
 }
 
 bool converti_riga(const char* riga, double& valore) {

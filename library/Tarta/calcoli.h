@@ -83,8 +83,9 @@ EsitoTasto applica_tasto(RigaEditor& riga, int byte, int scan = 0);
 
 // ---- Numeric reads ------------------------------------------------------------------
 // Converts a whole line (leading blanks allowed, nothing after the number);
-// false when the conversion stops before the end. An empty line gives 0.
-// Out-of-range values give the target's limit (an infinity for reals).
+// false when the conversion stops before the end, and for an integer beyond
+// the target's range (the value is then the limit in that direction). An
+// empty line gives 0. A real out of range gives an infinity and converts.
 // Reals are read as strtod reads them in the C locale, and a float is the
 // double rounded by alberob0::come_float, as the command interpreter does.
 bool converti_riga(const char* riga, int& valore);

@@ -348,9 +348,16 @@ TEST(ConvertiRiga, IntegersWholeLineOrRetry) {
         {"+3", true, 3},
         {"-", false, 0},
         {"abc", false, 0},
-        {"99999999999", true, INT_MAX},
-        {"-99999999999", true, INT_MIN},
-        {"999999999999999999999999", true, INT_MAX},
+        {"2147483647", true, INT_MAX},
+        {"-2147483648", true, INT_MIN},
+        {" +2147483647", true, INT_MAX},
+        // Beyond int, beyond long: refused as a line that does not convert.
+        {"2147483648", false, INT_MAX},
+        {"-2147483649", false, INT_MIN},
+        {"99999999999", false, INT_MAX},
+        {"-99999999999", false, INT_MIN},
+        {"999999999999999999999999", false, INT_MAX},
+        {"-999999999999999999999999", false, INT_MIN},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.riga);
@@ -360,19 +367,24 @@ TEST(ConvertiRiga, IntegersWholeLineOrRetry) {
     }
 }
 
-TEST(ConvertiRiga, LongIsClampedToItsOwnLimits) {
+TEST(ConvertiRiga, LongTakesItsOwnRangeAndRefusesBeyondIt) {
     const struct {
         const char* riga;
+        bool ok;
         long valore;
     } casi[] = {
-        {"99999999999", 99999999999L},
-        {"999999999999999999999999", LONG_MAX},
-        {"-999999999999999999999999", LONG_MIN},
+        {"99999999999", true, 99999999999L},
+        {"9223372036854775807", true, LONG_MAX},
+        {"-9223372036854775808", true, LONG_MIN},
+        // Beyond long: refused, the value at the limit in that direction.
+        {"9223372036854775808", false, LONG_MAX},
+        {"-9223372036854775809", false, LONG_MIN},
+        {"999999999999999999999999", false, LONG_MAX},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.riga);
         long v = 0;
-        EXPECT_TRUE(converti_riga(c.riga, v));
+        EXPECT_EQ(converti_riga(c.riga, v), c.ok);
         EXPECT_EQ(v, c.valore);
     }
 }

@@ -157,20 +157,6 @@ TEST_F(Lettura, NumericReadsAndTheirLimits) {
     i = 5;
     t >> i;
     EXPECT_EQ(i, 0);
-    digita("99999999999\r");
-    t >> i;
-    EXPECT_EQ(i, INT_MAX);
-    digita("-99999999999\r");
-    t >> i;
-    EXPECT_EQ(i, INT_MIN);
-
-    long l = 0;
-    digita("99999999999\r");
-    t >> l;
-    EXPECT_EQ(l, 99999999999L);
-    digita("99999999999999999999999\r");
-    t >> l;
-    EXPECT_EQ(l, LONG_MAX);
 
     double d = 0;
     digita("-\r.\r2.5\r");
@@ -181,6 +167,45 @@ TEST_F(Lettura, NumericReadsAndTheirLimits) {
     t >> f;
     EXPECT_TRUE(std::isinf(f));
     EXPECT_GT(f, 0);
+}
+
+// A line beyond the integer's type is refused as one that does not convert:
+// the same field is read again, and only the line that fits is taken.
+TEST_F(Lettura, IntegersBeyondTheirTypeAreReadAgainInTheSameField) {
+    const struct {
+        const char* tasti;
+        bool lungo;  // read into a long, else into an int
+        long valore;
+        const char* ultima;  // the line taken, as the field shows it
+    } casi[] = {
+        {"2147483647\r", false, INT_MAX, "2147483647"},
+        {"-2147483648\r", false, INT_MIN, "-2147483648"},
+        {"2147483648\r7\r", false, 7, "7"},
+        {"-2147483649\r-7\r", false, -7, "-7"},
+        {"99999999999999999999\r12a\r1\r", false, 1, "1"},
+        {"99999999999\r", true, 99999999999L, "99999999999"},
+        {"-9223372036854775808\r", true, LONG_MIN, "-9223372036854775808"},
+        {"9223372036854775808\r5\r", true, 5, "5"},
+        {"-9223372036854775809\r-5\r", true, -5, "-5"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.tasti);
+        t.Salta(100 - 399.5f, 299.5f - 100);
+        ASSERT_EQ(SondaTarta::px(t), 100);
+        ASSERT_EQ(SondaTarta::py(t), 100);
+        digita(c.tasti);
+        long valore = 0;
+        if (c.lungo) {
+            t >> valore;
+        } else {
+            int n = 0;
+            t >> n;
+            valore = n;
+        }
+        EXPECT_EQ(valore, c.valore);
+        EXPECT_EQ(SondaTarta::px(t), 100 + textwidth(c.ultima) + textwidth(" "));
+        EXPECT_EQ(SondaTarta::py(t), 100);
+    }
 }
 
 TEST_F(Lettura, EditingWaitsNothingWhenKeysAreWaiting) {
