@@ -1,10 +1,14 @@
 // Exact integers: the checked product, the text of a result, and the long
 // natural numbers with their quotient.
+//
+// Layer: programs/exercises. Relies on the standard library only.
 #include "programs/exercises/esatto.h"
 
 #include <cstddef>
 
-const char* const risultato_troppo_grande = "non calcolabile: risultato troppo grande";
+// Short enough to show whole after the longest result line of every item,
+// at the 800-pixel window's right edge.
+const char* const risultato_troppo_grande = "enorme";
 
 std::string Testo(Esatto valore) { return valore ? std::to_string(*valore) : risultato_troppo_grande; }
 

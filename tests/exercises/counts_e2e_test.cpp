@@ -23,7 +23,7 @@ using test_support::Image;
 
 constexpr int larghezza = 800, altezza = 600;
 const std::string zero_divisore = "non calcolabile: divisione per zero";
-const std::string troppo_grande = "non calcolabile: risultato troppo grande";
+const std::string troppo_grande = "enorme";
 
 // A line of output: where its first text starts, and the texts written there
 // one `<<` after another (a line break goes back to where its own text began).
@@ -52,14 +52,19 @@ public:
         t_.Hide();
     }
 
-    // The page after writing `scritte`.
-    Image scrivi(const std::vector<Scritta>& scritte) {
+    // The page after writing `scritte`; `destra` becomes the pixel column
+    // where the text written furthest right ends.
+    Image scrivi(const std::vector<Scritta>& scritte, float& destra) {
         t_.ClearScreen(Azzurro);
+        destra = 0;
         for (const Scritta& s : scritte) {
             t_.Su();
             t_.Vai(s.x, s.y);
             t_.Giu();
-            for (const std::string& p : s.pezzi) t_ << p;
+            for (const std::string& p : s.pezzi) {
+                t_ << p;
+                destra = std::max(destra, t_.X() * Grafica::ScalX + Grafica::CentrX);
+            }
         }
         return foto();
     }
@@ -152,7 +157,10 @@ void confronta_risultato(Pagina& pagina, const Image& foto, const std::string& v
     std::vector<bool> maschera(foto.pixels.size(), false);
     pagina.come_il_menu(voce);
     pagina.figura(maschera);
-    const Image atteso = pagina.scrivi(risultato);
+    float destra = 0;
+    const Image atteso = pagina.scrivi(risultato, destra);
+    // Whatever the window shows, a text cut at its right edge is not read whole.
+    EXPECT_LE(destra, larghezza) << "the result runs past the window's right edge";
     if (figura) {
         // The figure stays shown: its pixels are not the page's.
         const std::vector<std::size_t> coperti = pagina.figura(maschera);
@@ -184,6 +192,7 @@ Scritta combinazioni(const char* n, const char* k, const std::string& risultato)
 TEST(CountsEndToEnd, ArithmeticItemsWriteTheirResult) {
     verifica_tutti({
         {"2\n1\n6\n", "", "", {riga(2, {binario, "011"})}, false},
+        {"2\n1\n99999999999999999999\n6\n", "", "", {riga(2, {binario, "011"})}, false},
         {"2\n1\n1\n", "", "", {riga(2, {binario, "1"})}, false},
         {"2\n1\n0\n", "", "", {riga(2, {binario, "0"})}, false},
         // Negative: the magnitude's digits, then the sign, to be read from the right.
@@ -197,6 +206,13 @@ TEST(CountsEndToEnd, ArithmeticItemsWriteTheirResult) {
         {"2\n2\n2147483645\n2147483647\n", "", "", {riga(3, {somma_intervallo, "6442450938"})}, false},
         {"2\n2\n-2147483648\n2147483647\n", "", "", {riga(3, {somma_intervallo, "-2147483648"})}, false},
         {"2\n2\n1\n2147483647\n", "", "", {riga(3, {somma_intervallo, "2305843008139952128"})}, false},
+        // A number beyond int is typed again: the result is that of the numbers taken.
+        {"2\n2\n1\n99999999999999999999\n2147483647\n",
+         "",
+         "",
+         {riga(3, {somma_intervallo, "2305843008139952128"})},
+         false},
+        {"2\n2\n-2147483649\n-3\n2147483648\n3\n", "", "", {riga(3, {somma_intervallo, "0"})}, false},
         {"2\n2\n-2147483648\n-1\n", "", "", {riga(3, {somma_intervallo, "-2305843010287435776"})}, false},
 
         {"2\n3\n0\n", "", "", {riga(2, {"Il numero che hai inserito e' pari"})}, false},
@@ -261,6 +277,13 @@ TEST(CountsEndToEnd, CombinatoricsItemsWriteTheirCount) {
          "",
          {riga(3, {"Il numero delle disposizioni semplici di -2elementi di classe 3 e': -24"})},
          false},
+        // The longest lines of each item that writes the message: it shows whole.
+        {"5\n1\n-2147483648\n2147483647\n",
+         "Arrivederla",
+         "",
+         {riga(3, {"Il numero delle disposizioni semplici di -2147483648elementi di classe 2147483647 e': " +
+                   troppo_grande})},
+         false},
         {"5\n1\n2147483647\n2147483647\n",
          "Arrivederla",
          "",
@@ -282,6 +305,12 @@ TEST(CountsEndToEnd, CombinatoricsItemsWriteTheirCount) {
          "",
          "",
          {riga(3, {"Il numero delle disposizioni con ripetizioni di 3 elementi di classe 2147483647 e' :" +
+                   troppo_grande})},
+         false},
+        {"5\n2\n-2147483648\n2147483647\n",
+         "",
+         "",
+         {riga(3, {"Il numero delle disposizioni con ripetizioni di -2147483648 elementi di classe 2147483647 e' :" +
                    troppo_grande})},
          false},
         {"5\n2\n2\n62\n",
@@ -310,6 +339,7 @@ TEST(CountsEndToEnd, CombinatoricsItemsWriteTheirCount) {
         {"5\n4\n40\n20\n", "", "", {combinazioni("40", "20", "1.37847e+11")}, false},
         {"5\n4\n-5\n3\n", "", "", {combinazioni("-5", "3", "-35")}, false},
         {"5\n4\n2147483647\n1073741824\n", "", "", {combinazioni("2147483647", "1073741824", troppo_grande)}, false},
+        {"5\n4\n-2147483648\n2147483647\n", "", "", {combinazioni("-2147483648", "2147483647", troppo_grande)}, false},
 
         {"5\n5\n5\n2\n", "", "", {riga(3, {"Il coefficiente binomiale di 5 sopra 2 \x8a: 10"})}, true},
         {"5\n5\n3\n5\n", "", "", {riga(3, {"Il coefficiente binomiale di 3 sopra 5 \x8a: 0"})}, true},
@@ -367,6 +397,11 @@ TEST(CountsEndToEnd, CombinatoricsItemsWriteTheirCount) {
          "",
          "",
          {{-320, 190, {"Il numero di permutazioni circolari con 22 elementi \x8a " + troppo_grande}}},
+         true},
+        {"5\n7\n2147483647\n",
+         "",
+         "",
+         {{-320, 190, {"Il numero di permutazioni circolari con 2147483647 elementi \x8a " + troppo_grande}}},
          true},
     });
 }

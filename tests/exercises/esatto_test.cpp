@@ -34,7 +34,7 @@ TEST(ExactIntegers, TextIsTheNumberInFullOrTheMessage) {
     EXPECT_EQ(Testo(-7), "-7");
     EXPECT_EQ(Testo(2432902008176640000), "2432902008176640000");
     EXPECT_EQ(Testo(INT64_MIN), "-9223372036854775808");
-    EXPECT_EQ(Testo(std::nullopt), "non calcolabile: risultato troppo grande");
+    EXPECT_EQ(Testo(std::nullopt), "enorme");
     EXPECT_EQ(Testo(std::nullopt), risultato_troppo_grande);
 }
 
