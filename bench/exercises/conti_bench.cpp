@@ -34,6 +34,10 @@ BENCHMARK_CAPTURE(Conto, PermutazioniConRipetizione_max, PermutazioniConRipetizi
 // Products of some 33000 bits multiplied out: 4000! / 1000! over four factorials.
 BENCHMARK_CAPTURE(Conto, PermutazioniConRipetizione_lunga, PermutazioniConRipetizione, 4000,
                   std::vector<int>{1000, 1000, 1000, 1000, 944});
+// The longest products multiplied out, some 260000 bits each.
+BENCHMARK_CAPTURE(Conto, PermutazioniConRipetizione_piu_lunga, PermutazioniConRipetizione, INT_MAX,
+                  std::vector<int>{INT_MAX - 8400, 20240})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Conto, SommaIntervallo_max, SommaIntervallo, INT_MIN, INT_MAX);
 BENCHMARK_CAPTURE(Conto, SommaIntervallo_loop_max, somma_a_passi, INT_MIN, INT_MAX)->Unit(benchmark::kMillisecond);
 

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <istream>
+#include <limits>
 #include <numeric>
 
 #include "programs/exercises/esercizi.h"
@@ -40,11 +41,12 @@ std::optional<Grande> Binomiale(std::uint64_t m, std::uint64_t k) {
     return c;
 }
 
-// The float nearest to c, negated when asked; empty beyond the largest float.
+// The float nearest to c, negated when asked; empty where c rounds beyond
+// the largest float (from 2^128 - 2^103 on, half a step above it).
 std::optional<float> Reale(std::optional<Grande> c, bool negativo) {
-    const Grande massimo = static_cast<Grande>(0xFFFFFF) << 104;  // the largest float, 2^104 (2^24 - 1)
-    if (!c || *c > massimo) return std::nullopt;
+    if (!c) return std::nullopt;
     const float r = static_cast<float>(*c);
+    if (std::isinf(r)) return std::nullopt;
     return negativo ? -r : r;
 }
 
@@ -84,9 +86,15 @@ std::vector<int> LeggiRipetizioni(std::istream& in) {
     std::vector<int> ripetizioni;
     // The stream's own >>, so that a line may hold several counts; a failed
     // read or the end of input counts as the closing 0, and the stream is
-    // cleared for later reads.
+    // cleared for later reads. The rest of a line with a count that does not
+    // convert is this read's too: left in the stream, a later read would meet
+    // it again at once instead of waiting for what the user types next.
     for (int r = 0; in >> r && r != 0;) ripetizioni.push_back(r);
-    if (in.fail()) in.clear();
+    if (in.fail()) {
+        const bool fine = in.eof();
+        in.clear();
+        if (!fine) in.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+    }
     return ripetizioni;
 }
 
@@ -113,13 +121,14 @@ Esatto PermutazioniConRipetizione(int n, const std::vector<int>& ripetizioni) {
     if (log_quoziente > 63 * ln2 + 1) return std::nullopt;
     if (log_quoziente < -1) return 0;
     // A quotient of 64 bits or less whose products are longer than this is
-    // not computed: the message stands for it too.
-    constexpr int bit_massimi = 1 << 16;
+    // not computed: the message stands for it too. At this length the two
+    // products take some tens of milliseconds; the time grows with the
+    // square of the length.
+    constexpr int bit_massimi = 1 << 18;
     if (log_dividendo > bit_massimi * ln2) return std::nullopt;
 
     Naturale dividendo, divisore;
-    for (std::int64_t f = primo + 1; f <= elementi; ++f) dividendo.Per(static_cast<std::uint32_t>(f));
-    for (const std::int64_t d : divisori)
-        for (std::int64_t f = 2; f <= d; ++f) divisore.Per(static_cast<std::uint32_t>(f));
+    dividendo.PerDaA(static_cast<std::uint64_t>(primo) + 1, static_cast<std::uint64_t>(elementi));
+    for (const std::int64_t d : divisori) divisore.PerDaA(2, static_cast<std::uint64_t>(d));
     return Quoziente(dividendo, divisore);
 }

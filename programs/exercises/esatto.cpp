@@ -61,15 +61,28 @@ void Sottrai(Cifre& a, const Cifre& b) {
 
 }  // namespace
 
-void Naturale::Per(std::uint32_t f) {
-    std::uint64_t riporto = 0;
+void Naturale::Per(std::uint64_t f) {
+    unsigned __int128 riporto = 0;
     for (std::uint32_t& cifra : cifre_) {
-        riporto += static_cast<std::uint64_t>(cifra) * f;
+        riporto += static_cast<unsigned __int128>(cifra) * f;
         cifra = static_cast<std::uint32_t>(riporto);
         riporto >>= 32;
     }
-    if (riporto != 0) cifre_.push_back(static_cast<std::uint32_t>(riporto));
+    for (; riporto != 0; riporto >>= 32) cifre_.push_back(static_cast<std::uint32_t>(riporto));
     TogliZeri(cifre_);
+}
+
+void Naturale::PerDaA(std::uint64_t da, std::uint64_t a) {
+    // One pass over the digits for each group of factors whose product fits.
+    std::uint64_t gruppo = 1;
+    for (std::uint64_t f = da; f <= a; ++f) {
+        if (gruppo > UINT64_MAX / f) {
+            Per(gruppo);
+            gruppo = 1;
+        }
+        gruppo *= f;
+    }
+    Per(gruppo);
 }
 
 Esatto Quoziente(const Naturale& a, const Naturale& b) {

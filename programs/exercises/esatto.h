@@ -28,7 +28,11 @@ public:
     explicit Naturale(std::uint32_t valore = 1) : cifre_{valore} {}
 
     // Multiplies the number by f.
-    void Per(std::uint32_t f);
+    void Per(std::uint64_t f);
+
+    // Multiplies the number by da, da + 1, ..., a (nothing when a < da), as
+    // many factors a step as fit in 64 bits; 0 < da, a < 2^32.
+    void PerDaA(std::uint64_t da, std::uint64_t a);
 
     // floor(a / b), empty when it lies beyond 64 bits; b is not 0.
     friend Esatto Quoziente(const Naturale& a, const Naturale& b);

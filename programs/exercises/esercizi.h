@@ -116,7 +116,7 @@ std::optional<float> CombinazioniSemplici(int n, int k);
 // PermSemp(n) / (PermSemp(k) PermSemp(n - k)), the integer quotient as a float.
 std::optional<float> CoefficienteBinomiale(int n, int k);
 // Reads counts up to a 0, a failed read or the end of input (the stream is
-// then cleared); the counts before it.
+// then cleared, and a failed read's line dropped); the counts before it.
 std::vector<int> LeggiRipetizioni(std::istream& in);
 // PermSemp(n) / the product of the counts' PermSemp, the integer quotient.
 Esatto PermutazioniConRipetizione(int n, const std::vector<int>& ripetizioni);

@@ -42,9 +42,12 @@ void main38() {
     const int n = LeggiConsole();
     {
         VettoreInt v;
+        // The label follows the vector's making, which ends the run for a size
+        // the vector refuses. Values that would pass the largest int are not
+        // written.
+        const bool fatto = CreaVettSenzaDoppi(n, v);
         std::cout << "Il vettore senza doppi e': ";
-        // Values that would pass the largest int are not written.
-        if (CreaVettSenzaDoppi(n, v))
+        if (fatto)
             std::cout << v;
         else
             std::cout << risultato_troppo_grande;

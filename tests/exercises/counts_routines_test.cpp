@@ -162,10 +162,11 @@ protected:
             for (int k = 1; k < m; ++k) c_[m][k] = c_[m - 1][k - 1] + c_[m - 1][k];
         }
     }
-    // The real form of the quotient, none beyond the largest float.
+    // The real form of the quotient, none where it rounds beyond the largest
+    // float: from 2^128 - 2^103 on, half a step of 2^104 above it.
     std::optional<float> reale(int m, int k, bool negativo) const {
-        const Grande massimo = static_cast<Grande>(0xFFFFFF) << 104;
-        if (c_[m][k] > massimo) return std::nullopt;
+        const Grande oltre_il_massimo = ~Grande{0} - ((Grande{1} << 103) - 1);
+        if (c_[m][k] >= oltre_il_massimo) return std::nullopt;
         const float r = static_cast<float>(c_[m][k]);
         return negativo ? -r : r;
     }
@@ -208,9 +209,13 @@ TEST(CombinatoricsRoutines, QuotientsAtTheirLargestInputs) {
         {"C(INT_MIN, 2)", CombinazioniSemplici(INT_MIN, 2), 2305843010287435776.0f},
         {"C(INT_MAX, 4)", CombinazioniSemplici(INT_MAX, 4), 886151993063477124376645896255832065.0f},
         {"C(INT_MAX, 5)", CombinazioniSemplici(INT_MAX, 5), std::nullopt},
-        // Above 2^127, at the largest float, and just beyond it.
+        // Above 2^127: rounded to the largest float, until the first that
+        // rounds beyond it (half a float step above it).
         {"C(132496418, 5)", CombinazioniSemplici(132496418, 5), FLT_MAX},
-        {"C(132496419, 5)", CombinazioniSemplici(132496419, 5), std::nullopt},
+        {"C(132496419, 5)", CombinazioniSemplici(132496419, 5), FLT_MAX},
+        {"C(132496420, 5)", CombinazioniSemplici(132496420, 5), std::nullopt},
+        {"C(-132496415, 5)", CombinazioniSemplici(-132496415, 5), -FLT_MAX},
+        {"C(-132496416, 5)", CombinazioniSemplici(-132496416, 5), std::nullopt},
         {"C(INT_MAX, INT_MAX)", CombinazioniSemplici(INT_MAX, INT_MAX), 1.0f},
         {"C(INT_MAX, INT_MAX - 1)", CombinazioniSemplici(INT_MAX, INT_MAX - 1), 2147483647.0f},
         {"C(INT_MAX, 1 << 30)", CombinazioniSemplici(INT_MAX, 1 << 30), std::nullopt},
@@ -221,6 +226,8 @@ TEST(CombinatoricsRoutines, QuotientsAtTheirLargestInputs) {
         {"B(13, 1)", CoefficienteBinomiale(13, 1), 13.0f},
         {"B(34, 0)", CoefficienteBinomiale(34, 0), 1.0f},
         {"B(40, 20)", CoefficienteBinomiale(40, 20), 137846528820.0f},
+        {"B(132496419, 5)", CoefficienteBinomiale(132496419, 5), FLT_MAX},
+        {"B(132496420, 5)", CoefficienteBinomiale(132496420, 5), std::nullopt},
         {"B(INT_MAX, 1 << 30)", CoefficienteBinomiale(INT_MAX, 1 << 30), std::nullopt},
         {"B(INT_MAX, INT_MAX)", CoefficienteBinomiale(INT_MAX, INT_MAX), 1.0f},
         {"B(INT_MAX, INT_MIN)", CoefficienteBinomiale(INT_MAX, INT_MIN), 0.0f},
@@ -242,9 +249,13 @@ TEST(CombinatoricsRoutines, RepetitionCountsEndAtZeroAFailedReadOrTheEnd) {
         {"0", {}, ""},
         {"", {}, ""},
         {"2", {2}, ""},
-        {"2 x 3", {2}, "x 3"},
+        // A count that does not convert ends the counts and takes the rest
+        // of its line; the next line stays for later reads.
+        {"2 x 3", {2}, ""},
+        {"2 x 3\n4 0\n", {2}, "4 0\n"},
+        {"abc\n", {}, ""},
         {"-3 +4 0", {-3, 4}, ""},
-        {"3 99999999999 5", {3}, " 5"},  // out of range: a failed read
+        {"3 99999999999 5\n6", {3}, "6"},  // out of range: a failed read
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.console);
@@ -303,7 +314,12 @@ TEST(CombinatoricsRoutines, RepetitionsAtTheirLargestInputs) {
         {INT_MAX, {INT_MAX - 1}, INT_MAX},
         {INT_MAX, {INT_MAX, 2}, 0},
         {2000000000, {1999999990, 60}, 123062319780},
-        {4000, {1000, 1000, 1000, 1000, 944}, 360},  // products of some 33000 bits
+        {4000, {1000, 1000, 1000, 1000, 944}, 360},     // products of some 33000 bits
+        {12000, {6000, 6000, 1336, 0}, 2513436133667},  // products of some 78000 bits
+        // Products of some 260000 bits, the longest multiplied out; beyond
+        // that the message stands for a quotient that would fit (here 81).
+        {INT_MAX, {INT_MAX - 8400, 20240}, 1178057943334268945},
+        {INT_MAX, {INT_MAX - 33800, 71373}, oltre},
         {INT_MAX, {1 << 30, (1 << 30) - 1}, oltre},
         {INT_MAX, {1 << 30, 1 << 30}, oltre},
         {INT_MAX, {1 << 20}, oltre},

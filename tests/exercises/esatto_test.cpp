@@ -64,6 +64,30 @@ TEST(ExactIntegers, QuotientAtTheEdgeOf64Bits) {
     EXPECT_EQ(Quoziente(massimo.naturale, massimo.naturale), 1);
 }
 
+// A range multiplied a group of factors at a time equals the same range
+// multiplied one factor at a time: each divides the other exactly once.
+TEST(ExactIntegers, RangesInGroupsEqualTheFactorsOneByOne) {
+    const struct {
+        std::uint32_t da, a;
+    } casi[] = {
+        {2, 1},    {1, 1}, {2, 34}, {7, 7}, {65535, 65537}, {4294967293u, 4294967295u}, {2147480000u, 2147483647u},
+        {2, 3000},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(std::to_string(c.da) + ".." + std::to_string(c.a));
+        Naturale gruppi, uno_a_uno;
+        gruppi.PerDaA(c.da, c.a);
+        for (std::uint64_t f = c.da; f <= c.a; ++f) uno_a_uno.Per(static_cast<std::uint32_t>(f));
+        EXPECT_EQ(Quoziente(gruppi, uno_a_uno), 1);
+        EXPECT_EQ(Quoziente(uno_a_uno, gruppi), 1);
+    }
+    // A 64-bit factor: (2^64 - 1) over (2^32 - 1) is 2^32 + 1.
+    Naturale grande, piccolo;
+    grande.Per(UINT64_MAX);
+    piccolo.Per(4294967295u);
+    EXPECT_EQ(Quoziente(grande, piccolo), (std::int64_t{1} << 32) + 1);
+}
+
 TEST(ExactIntegers, QuotientMatches128BitDivision) {
     std::mt19937 caso(12345);
     for (int prova = 0; prova < 20000; ++prova) {

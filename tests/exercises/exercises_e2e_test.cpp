@@ -125,6 +125,18 @@ TEST(ExercisesEndToEnd, TheEndOfInputAtAConsolePromptEndsTheRun) {
     }
 }
 
+// Item 11 writes its label once the vector is made: a size the vector
+// refuses ends the run with the prompt alone on standard output.
+TEST(ExercisesEndToEnd, TheVectorWithoutRepeatsIsLabelledOnlyOnceMade) {
+    for (const char* tasti : {"1\n11\n0\n", "1\n11\n-1\n"}) {
+        SCOPED_TRACE(tasti);
+        const RunResult r = esegui(tasti);
+        EXPECT_EQ(r.out, "Inserisci la grandezza del vettore ");
+        EXPECT_NE(r.err.find("WaitESC\nERRORE\n"), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("N. 1 - ERRORE"), std::string::npos) << r.err;
+    }
+}
+
 // A key script saved with Windows line ends runs as the same script with
 // plain ones.
 TEST(ExercisesEndToEnd, WindowsLineEndsAreOneEnterEach) {
