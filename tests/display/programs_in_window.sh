@@ -15,6 +15,11 @@
 #                            credits, and exit status 0 with no report
 #            gallery         shell: the fourteen boxes of its gallery, and
 #                            exit status 0 with no report
+#            counts          exercises, its console a pipe: a result too
+#                            large to show at the longest line of sub-menu 5,
+#                            a number beyond int typed again, item 6 twice
+#                            with the first count not a number, then 0 and
+#                            the credits, and exit status 0
 #   setting  openbox | none (no window manager)
 # Exit 77 (skipped) when Xvfb cannot run.
 run="$1"
@@ -45,7 +50,7 @@ await_window_text() {
 # Types $1 and Enter into the graphics window, once it has the keyboard.
 type_line() {
     await_keyboard "$window" "the graphics window"
-    xdotool type --delay 30 "$1"
+    xdotool type --delay 30 -- "$1"
     xdotool key Return
 }
 
@@ -139,6 +144,61 @@ game() {
     ends_with 0 "the end after the game"
 }
 
+# Item 6 of sub-menu 5 with $1 elements, its counts $2 typed on the console;
+# standard output then ends with $3.
+repetitions() {
+    main_menu
+    type_line 5
+    await_window_text "sub-menu 5" "1) Calcolo delle disposizioni semplici"
+    type_line 6
+    await_window_text "the question for the elements" "Inserisci il numero di elementi"
+    type_line "$1"
+    await_window_text "the question for the counts" "Inserisci il numero di ripetizioni di ogni elemento"
+    printf '%s\n' "$2" >&3
+    answer_box WaitESC OK
+    case "$(cat "$work/out")" in
+        *"$3") ;;
+        *) fail "after the counts \"$2\" the console shows \"$(cat "$work/out")\", not one ending \"$3\"" ;;
+    esac
+}
+
+counts() {
+    main_menu
+    type_line 5
+    await_window_text "sub-menu 5" "1) Calcolo delle disposizioni semplici"
+    type_line 2
+    await_window_text "the question for the elements" "Inserisci il numero di elementi"
+    type_line -2147483648
+    await_window_text "the question for the classes" "Inserisci il numero delle classi"
+    type_line 2147483647
+    find_window WaitESC "the box after the arrangements"
+    await_window_text "the message whole after the longest line of item 2" \
+        "Il numero delle disposizioni con ripetizioni di -2147483648 elementi di classe 2147483647 e' :enorme"
+    answer_box WaitESC OK
+
+    main_menu
+    type_line 2
+    await_window_text "sub-menu 2" "2) Programma che trova la somma dei numeri compresi tra quelli inseriti"
+    type_line 2
+    await_window_text "the question for the first number" "Inserisci il primo numero"
+    type_line 1
+    await_window_text "the question for the second number" "Inserisci il secondo numero"
+    type_line 99999999999999999999
+    type_line 5
+    find_window WaitESC "the box after the sum"
+    await_window_text "the sum of the numbers taken" \
+        "La somma dei numeri che vanno a partire dal primo fino al secondo e' 15"
+    answer_box WaitESC OK
+
+    repetitions 4 abc "Le permutazioni con ripetizioni di 4 elementi sono uguali a 24"
+    repetitions 5 "2 0" "Le permutazioni con ripetizioni di 5 elementi sono uguali a 60"
+    main_menu
+    type_line 0
+    credits
+    exec 3>&-
+    ends_with 0 "the end after the counts"
+}
+
 gallery() {
     drawing=1
     while [ "$drawing" -le 14 ]; do
@@ -155,7 +215,15 @@ case "$setting" in
     *) fail "unknown setting $setting" ;;
 esac
 xdotool mousemove 1020 760  # away from every window: the keyboard goes where the programs put it
-start_program "$program"
+if [ "$run" = counts ]; then
+    # The console reads a pipe kept open here (descriptor 3), so its reads wait.
+    mkfifo "$work/input"
+    "$program" <"$work/input" >"$work/out" 2>"$work/err" &
+    program_pid=$!
+    exec 3>"$work/input"
+else
+    start_program "$program"
+fi
 find_window 'Win Velta.*' "the graphics window"
 window=$found
 case "$run" in
@@ -163,6 +231,7 @@ case "$run" in
     warning-report) warning_report ;;
     game) game ;;
     gallery) gallery ;;
+    counts) counts ;;
     *) fail "unknown run $run" ;;
 esac
 echo "passed: $run ($setting)"
