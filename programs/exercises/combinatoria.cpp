@@ -123,7 +123,9 @@ Esatto PermutazioniConRipetizione(int n, const std::vector<int>& ripetizioni) {
     // A quotient of 64 bits or less whose products are longer than this is
     // not computed: the message stands for it too. At this length the two
     // products take some tens of milliseconds; the time grows with the
-    // square of the length.
+    // square of the length. Only counts adding up to more than n come here:
+    // up to n the quotient is n! / (primo! (n - primo)!) times a whole number,
+    // and one that fits in 64 bits leaves at most a few hundred factors.
     constexpr int bit_massimi = 1 << 18;
     if (log_dividendo > bit_massimi * ln2) return std::nullopt;
 
