@@ -9,8 +9,39 @@
 
 #include <unistd.h>
 #include <cerrno>
+#include <cstdint>
+#include <cstring>
 
 namespace platform {
+
+namespace {
+
+// Length of the run of bytes below 128 at the start of the text, looked at a
+// word at a time.
+std::size_t plain_run(const char* text, std::size_t size) {
+    constexpr std::uint64_t high_bits = 0x8080808080808080u;
+    std::size_t i = 0;
+    for (; i + 32 <= size; i += 32) {
+        std::uint64_t words[4];
+        std::memcpy(words, text + i, sizeof words);
+        if (((words[0] | words[1] | words[2] | words[3]) & high_bits) != 0) {
+            break;
+        }
+    }
+    for (; i + 8 <= size; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, text + i, sizeof word);
+        if ((word & high_bits) != 0) {
+            break;
+        }
+    }
+    while (i < size && static_cast<unsigned char>(text[i]) < 0x80) {
+        ++i;
+    }
+    return i;
+}
+
+}  // namespace
 
 Utf8OutputBuffer::Utf8OutputBuffer(int fd) : fd_(fd) {
     encoded_.reserve(pending_.size() * 3);
@@ -32,28 +63,46 @@ Utf8OutputBuffer::int_type Utf8OutputBuffer::overflow(int_type ch) {
 
 int Utf8OutputBuffer::sync() { return drain() ? 0 : -1; }
 
+std::streamsize Utf8OutputBuffer::xsputn(const char* text, std::streamsize count) {
+    const auto size = static_cast<std::size_t>(count);
+    if (size <= static_cast<std::size_t>(epptr() - pptr())) {
+        std::memcpy(pptr(), text, size);
+        pbump(static_cast<int>(size));
+        return count;
+    }
+    if (size >= capacity && plain_run(text, size) == size) {
+        return drain() && write_all(text, size) ? count : 0;
+    }
+    // Text to convert goes through the buffer; overflow() drains it when full.
+    return std::streambuf::xsputn(text, count);
+}
+
 bool Utf8OutputBuffer::drain() {
-    encoded_.clear();
     const char* p = pbase();
     const char* const end = pptr();
-    while (p != end) {
-        // A run of bytes below 128 passes unchanged: append it in one go.
-        const char* run = p;
-        while (p != end && static_cast<unsigned char>(*p) < 0x80) {
-            ++p;
-        }
-        encoded_.append(run, static_cast<std::size_t>(p - run));
-        if (p != end) {
-            append_utf8(encoded_, cp437_to_unicode(static_cast<unsigned char>(*p)));
-            ++p;
-        }
-    }
     setp(pending_.data(), pending_.data() + pending_.size());
+    std::size_t run = plain_run(p, static_cast<std::size_t>(end - p));
+    if (p + run == end) {
+        return write_all(p, run);
+    }
+    encoded_.clear();
+    for (;;) {
+        // A run of bytes below 128 passes unchanged: append it in one go.
+        encoded_.append(p, run);
+        p += run;
+        if (p == end) {
+            break;
+        }
+        append_utf8(encoded_, cp437_to_unicode(static_cast<unsigned char>(*p)));
+        ++p;
+        run = plain_run(p, static_cast<std::size_t>(end - p));
+    }
+    return write_all(encoded_.data(), encoded_.size());
+}
 
-    const char* data = encoded_.data();
-    std::size_t left = encoded_.size();
-    while (left > 0) {
-        const ssize_t written = ::write(fd_, data, left);
+bool Utf8OutputBuffer::write_all(const char* data, std::size_t size) {
+    while (size > 0) {
+        const ssize_t written = ::write(fd_, data, size);
         if (written < 0) {
             if (errno == EINTR) {
                 continue;
@@ -61,7 +110,7 @@ bool Utf8OutputBuffer::drain() {
             return false;
         }
         data += written;
-        left -= static_cast<std::size_t>(written);
+        size -= static_cast<std::size_t>(written);
     }
     return true;
 }

@@ -1,5 +1,6 @@
-// The UTF-8 output buffer: conversion across buffer boundaries, and output
-// held until a flush instead of written line by line.
+// The UTF-8 output buffer: conversion across buffer boundaries, plain blocks
+// written straight out in their place, and output held until a flush instead
+// of written line by line.
 #include "platform/console/codepage.h"
 #include "platform/console/utf8_output.h"
 
@@ -10,7 +11,9 @@
 #include <unistd.h>
 #include <iterator>
 #include <ostream>
+#include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -112,6 +115,99 @@ TEST_F(OutputBufferTest, ConvertsLongMixedRunsAcrossBoundaries) {
     reader.join();
     EXPECT_EQ(got.size(), expected.size());
     EXPECT_TRUE(got == expected) << "converted text differs";
+}
+
+// One write of a run of text: `size` bytes cycling through the printable
+// ASCII characters, with a byte of 128 or above at each of `high`.
+struct Piece {
+    std::size_t size;
+    std::vector<std::size_t> high;
+};
+
+struct WriteCase {
+    const char* name;
+    std::vector<Piece> pieces;
+};
+
+void PrintTo(const WriteCase& c, std::ostream* os) { *os << c.name; }
+
+class OutputBufferWrites : public OutputBufferTest, public testing::WithParamInterface<WriteCase> {};
+
+// Whatever way each piece takes (into the buffer, straight out as plain text,
+// or converted through the buffer), the UTF-8 form of every byte comes out
+// once, in order.
+TEST_P(OutputBufferWrites, ConvertsEveryPieceInOrder) {
+    std::vector<std::string> pieces;
+    std::string expected;
+    std::size_t made = 0;
+    for (const Piece& piece : GetParam().pieces) {
+        std::string text;
+        for (std::size_t i = 0; i < piece.size; ++i, ++made) {
+            text += static_cast<char>(' ' + made % 95);
+        }
+        for (std::size_t at : piece.high) {
+            text[at] = static_cast<char>(0x80 + (at * 31 + made) % 128);
+        }
+        for (const char c : text) {
+            platform::append_utf8(expected, platform::cp437_to_unicode(static_cast<unsigned char>(c)));
+        }
+        pieces.push_back(text);
+    }
+    std::string got;
+    std::thread reader([&] { got = read_everything_until(expected.size()); });
+    {
+        platform::Utf8OutputBuffer buffer(fds_[1]);
+        std::ostream out(&buffer);
+        for (const std::string& text : pieces) {
+            out.write(text.data(), static_cast<std::streamsize>(text.size()));
+        }
+        out.flush();
+        EXPECT_TRUE(out.good());
+    }
+    // The end of the output: a reader still waiting for bytes stops.
+    ::close(fds_[1]);
+    fds_[1] = -1;
+    reader.join();
+    ASSERT_EQ(got.size(), expected.size());
+    for (std::size_t i = 0; i < got.size(); ++i) {
+        ASSERT_EQ(got[i], expected[i]) << "first difference at output byte " << i;
+    }
+}
+
+constexpr std::size_t kCap = platform::Utf8OutputBuffer::capacity;
+
+INSTANTIATE_TEST_SUITE_P(
+    Pieces, OutputBufferWrites,
+    testing::Values(
+        WriteCase{"PlainBlocksOfEverySizeAroundTheBuffer",
+                  {{kCap - 1, {}}, {kCap, {}}, {kCap + 1, {}}, {3 * kCap + 7, {}}}},
+        WriteCase{"PlainBlockAfterPendingHighBytes", {{5, {0, 4}}, {kCap, {}}, {3, {1}}}},
+        WriteCase{"PlainBlockAfterAFullBufferOfHighBytes", {{kCap, {0, kCap / 2, kCap - 1}}, {2 * kCap, {}}, {1, {0}}}},
+        WriteCase{"OneHighByteInABlockAtEachPlace",
+                  {{kCap, {0}},
+                   {kCap, {7}},
+                   {kCap, {8}},
+                   {kCap, {31}},
+                   {kCap, {32}},
+                   {kCap, {kCap - 33}},
+                   {kCap, {kCap - 9}},
+                   {kCap, {kCap - 8}},
+                   {kCap, {kCap - 1}},
+                   {kCap + 5, {kCap + 4}},
+                   {2 * kCap + 3, {kCap}}}},
+        WriteCase{"SmallPiecesBetweenBlocks", {{10, {}}, {kCap + 100, {}}, {kCap - 20, {}}, {40, {39}}, {kCap, {}}}},
+        WriteCase{"HighBytesOnTheBufferBoundaries",
+                  {{kCap - 1, {kCap - 2}}, {2, {0, 1}}, {kCap, {kCap - 1}}, {1, {0}}}}),
+    [](const testing::TestParamInfo<WriteCase>& info) { return info.param.name; });
+
+TEST_F(OutputBufferTest, AFailedPlainBlockMarksTheStreamBad) {
+    ::close(fds_[1]);
+    fds_[1] = ::open("/dev/null", O_RDONLY);  // writing to it fails
+    platform::Utf8OutputBuffer buffer(fds_[1]);
+    std::ostream out(&buffer);
+    const std::string block(3 * platform::Utf8OutputBuffer::capacity, 'x');
+    out.write(block.data(), static_cast<std::streamsize>(block.size()));
+    EXPECT_TRUE(out.bad());
 }
 
 TEST_F(OutputBufferTest, AFailedWriteMarksTheStreamBad) {
