@@ -13,50 +13,27 @@
 #include "programs/coins/feasibility.h"
 
 #include <array>
-#include <numeric>
 #include <vector>
-
-#include "programs/coins/coin_table.h"
 
 namespace coins {
 namespace {
 
-// The steps of one set of coins first..8, divided by their common divisor.
-struct StepTable {
-    std::int64_t unit = 1;              // common divisor of the steps
-    std::int64_t largest = 0;           // largest step / unit (0: no steps)
-    std::vector<std::uint16_t> fewest;  // fewest steps for e / unit below the bound
-};
-
-constexpr std::uint16_t table_never = UINT16_MAX;
-
-StepTable make_table(int first) {
-    StepTable t;
+std::vector<std::uint16_t> make_table(int first) {
+    const StepShape shape = step_shape(first);
+    std::vector<std::uint16_t> fewest(shape.size, table_never);
+    fewest[0] = 0;
     std::vector<std::int64_t> steps;
-    for (int j = first + 1; j <= coin_kinds; ++j) steps.push_back(coin_table[j] - coin_table[first]);
-    if (steps.empty()) {
-        t.fewest = {0};
-        return t;
-    }
-    t.unit = 0;
-    for (std::int64_t s : steps) t.unit = std::gcd(t.unit, s);
-    for (std::int64_t& s : steps) s /= t.unit;
-    // steps are ascending, as the coins are
-    t.largest = steps.back();
-    const std::int64_t second = steps.size() > 1 ? steps[steps.size() - 2] : 0;
-    const std::int64_t size = (t.largest - 1) * second + 1;
-    t.fewest.assign(size, table_never);
-    t.fewest[0] = 0;
-    for (std::int64_t e = 1; e < size; ++e)
+    for (int j = first + 1; j <= coin_kinds; ++j) steps.push_back((coin_table[j] - coin_table[first]) / shape.unit);
+    for (std::int64_t e = 1; e < shape.size; ++e)
         for (std::int64_t s : steps)
-            if (s <= e && t.fewest[e - s] != table_never && t.fewest[e - s] + 1 < t.fewest[e])
-                t.fewest[e] = static_cast<std::uint16_t>(t.fewest[e - s] + 1);
-    return t;
+            if (s <= e && fewest[e - s] != table_never && fewest[e - s] + 1 < fewest[e])
+                fewest[e] = static_cast<std::uint16_t>(fewest[e - s] + 1);
+    return fewest;
 }
 
-const std::array<StepTable, coin_kinds + 1>& tables() {
-    static const std::array<StepTable, coin_kinds + 1> all = [] {
-        std::array<StepTable, coin_kinds + 1> a;
+const std::array<std::vector<std::uint16_t>, coin_kinds + 1>& tables() {
+    static const std::array<std::vector<std::uint16_t>, coin_kinds + 1> all = [] {
+        std::array<std::vector<std::uint16_t>, coin_kinds + 1> a;
         for (int first = 1; first <= coin_kinds; ++first) a[first] = make_table(first);
         return a;
     }();
@@ -65,22 +42,26 @@ const std::array<StepTable, coin_kinds + 1>& tables() {
 
 }  // namespace
 
-std::int64_t step_unit(int first) { return tables()[first].unit; }
+std::int64_t step_unit(int first) { return step_shape(first).unit; }
+
+const std::uint16_t* fewest_table(int first) { return tables()[first].data(); }
 
 std::int64_t fewest_steps(int first, std::int64_t excess) {
-    const StepTable& t = tables()[first];
-    if (excess % t.unit != 0) return never;
-    std::int64_t e = excess / t.unit;
-    const std::int64_t size = static_cast<std::int64_t>(t.fewest.size());
-    std::int64_t extra = 0;
-    if (e >= size) {
-        if (t.largest == 0) return never;
-        // Bring e into the table's last period [size - largest, size).
-        extra = (e - (size - t.largest)) / t.largest;
-        e -= extra * t.largest;
-    }
-    const std::uint16_t f = t.fewest[e];
-    return f == table_never ? never : extra + f;
+    using Lookup = std::int64_t (*)(const std::uint16_t*, std::int64_t);
+    static constexpr Lookup lookups[coin_kinds + 1] = {
+        nullptr,
+        fewest_steps_in_units<1>,
+        fewest_steps_in_units<2>,
+        fewest_steps_in_units<3>,
+        fewest_steps_in_units<4>,
+        fewest_steps_in_units<5>,
+        fewest_steps_in_units<6>,
+        fewest_steps_in_units<7>,
+        fewest_steps_in_units<8>,
+    };
+    const std::int64_t unit = step_unit(first);
+    if (excess % unit != 0) return never;
+    return lookups[first](fewest_table(first), excess / unit);
 }
 
 bool can_make(int first, std::int64_t count, std::int64_t amount) {

@@ -8,7 +8,9 @@
 // most 1-cent coins first, then most 2-cent coins, and so on; so the counts are
 // chosen coin by coin, each from its largest possible value down, and a value
 // is taken only when the coins left can still make up exactly what is left
-// (can_make), so every branch entered prints at least one line.
+// (can_make), so every branch entered prints at least one line. The check of
+// each value is a look-up in the table of the coins after it
+// (fewest_steps_in_units), with every divisor a constant.
 #include "programs/coins/listing.h"
 
 #include <algorithm>
@@ -30,6 +32,7 @@ class Listing {
 public:
     Listing(std::ostream& out, int cifra) : writer_(out), cifra_(cifra) {
         counter_[counter_start_] = '0';
+        for (int j = 1; j <= coin_kinds; ++j) tables_[j] = fewest_table(j);
         middle_ = "^\t" + std::to_string(cifra) + "= ";
         for (int j = 1; j <= coin_kinds; ++j) {
             const std::string unit = std::to_string(coin_table[j]) + " ";
@@ -41,40 +44,47 @@ public:
     void run() {
         const std::int64_t largest = coin_table[coin_kinds];
         for (std::int64_t k = (cifra_ + largest - 1) / largest; k <= cifra_; ++k) {
-            if (can_make(1, k, cifra_)) choose(1, k, cifra_);
+            if (can_make(1, k, cifra_)) choose<1>(k, cifra_);
             if (writer_.failed()) return;
         }
         writer_.flush();
     }
 
 private:
-    // Chooses the count of coin j given that exactly `left` coins of index
-    // j..8 must make up `rest` cents (known to be possible).
-    void choose(int j, std::int64_t left, std::int64_t rest) {
-        if (j == coin_kinds - 1) {
+    // Chooses the count of coin J given that exactly `left` coins of index
+    // J..8 must make up `rest` cents (known to be possible). One function per
+    // coin, so that every divisor is known when compiled.
+    template <int J>
+    void choose(std::int64_t left, std::int64_t rest) {
+        constexpr std::int64_t value = coin_table[J];
+        constexpr std::int64_t next = coin_table[J + 1];
+        constexpr std::int64_t rise = next - value;
+        if constexpr (J == coin_kinds - 1) {
             // The last two coins are fixed by what is left.
-            const std::int64_t top = (rest - left * coin_table[j]) / (coin_table[j + 1] - coin_table[j]);
-            count_[j] = left - top;
-            count_[j + 1] = top;
+            const std::int64_t top = (rest - left * value) / rise;
+            count_[J] = left - top;
+            count_[J + 1] = top;
             emit();
-            return;
-        }
-        const std::int64_t value = coin_table[j];
-        const std::int64_t next = coin_table[j + 1];
-        // Taking n coins of j leaves the excess base + n * rise over left - n
-        // coins of the next value; it must be >= 0 and a multiple of unit.
-        const std::int64_t base = rest - left * next;
-        const std::int64_t rise = next - value;
-        const std::int64_t unit = step_unit(j + 1);
-        const std::int64_t stride = unit / std::gcd(unit, rise);
-        const std::int64_t low = base >= 0 ? 0 : (-base + rise - 1) / rise;
-        std::int64_t n = std::min(left, rest / value);
-        while (n >= low && (base + n * rise) % unit != 0) --n;
-        for (; n >= low; n -= stride) {
-            if (fewest_steps(j + 1, base + n * rise) > left - n) continue;
-            count_[j] = n;
-            choose(j + 1, left - n, rest - n * value);
-            if (writer_.failed()) return;
+        } else {
+            // Taking n coins of J leaves the excess base + n * rise over left - n
+            // coins of the next value; it must be >= 0 and a multiple of unit,
+            // which holds for every stride-th n, whose excess is e_step units
+            // apart.
+            constexpr std::int64_t unit = step_shape(J + 1).unit;
+            constexpr std::int64_t stride = unit / std::gcd(unit, rise);
+            constexpr std::int64_t e_step = stride * rise / unit;
+            const std::int64_t base = rest - left * next;
+            const std::int64_t low = base >= 0 ? 0 : (-base + rise - 1) / rise;
+            std::int64_t n = std::min(left, rest / value);
+            while (n >= low && (base + n * rise) % unit != 0) --n;
+            if (n < low) return;
+            const std::uint16_t* const table = tables_[J + 1];
+            for (std::int64_t e = (base + n * rise) / unit; n >= low; n -= stride, e -= e_step) {
+                if (fewest_steps_in_units<J + 1>(table, e) > left - n) continue;
+                count_[J] = n;
+                choose<J + 1>(left - n, rest - n * value);
+                if (writer_.failed()) return;
+            }
         }
     }
 
@@ -101,6 +111,7 @@ private:
     }
 
     BlockWriter writer_;
+    const std::uint16_t* tables_[coin_kinds + 1] = {};  // fewest_table of each coin
     const std::int64_t cifra_;
     std::string middle_;                       // "^\t<cifra>= "
     std::string pattern_[coin_kinds + 1];      // pattern_units copies of "<coin> "
