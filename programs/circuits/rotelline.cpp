@@ -31,7 +31,8 @@ Rotelline::Rotelline(int n, signed char** righe)
       entrate(numNodi + 1),
       uscite(numNodi + 1),
       daProvare(numNodi + 2),
-      riga(numNodi + sizeof kTestoPercorso + 16) {
+      riga(numNodi + sizeof kTestoPercorso + 16),
+      scrittore(numNodi) {
     ruote = bufferRuote.Puntatori();
     predecessori = bufferPredecessori.Puntatori();
     for (int j = 1; j <= numNodi; ++j) {
@@ -78,6 +79,30 @@ bool Rotelline::PuoChiudere(const InsiemeNodi& liberi, int testa, int precedente
     return true;
 }
 
+void Rotelline::Sceglie(int livello, int nodo) {
+    ruote[livello][0] = static_cast<signed char>(nodo);
+    ruote[livello][1] = 0;
+    scrittore.Scegli(livello, static_cast<signed char>(nodo));
+}
+
+int Rotelline::ChiudeUltimiDue(const InsiemeNodi& liberi, int testa) {
+    int trovati = 0;
+    InsiemeNodi candidati = entrate[testa] & liberi;
+    while (!candidati.Vuoto()) {
+        const int penultimo = candidati.EstraiMinimo();
+        InsiemeNodi resto = liberi;
+        resto.Togli(penultimo);
+        const int ultimo = resto.EstraiMinimo();
+        if (entrate[penultimo].Contiene(ultimo) && uscite[1].Contiene(ultimo)) {
+            Sceglie(numNodi - 1, penultimo);
+            Sceglie(numNodi, ultimo);
+            scrittore.Scrivi();
+            ++trovati;
+        }
+    }
+    return trovati;
+}
+
 int Rotelline::PercorsiCircolariH(std::ostream& out) {
     const int n = numNodi;
     if (n < 1) return 0;
@@ -87,12 +112,14 @@ int Rotelline::PercorsiCircolariH(std::ostream& out) {
     for (int k = 2; k <= n; ++k) liberi.Aggiungi(k);
     if (n == 1 || !PuoIniziare(liberi)) return 0;
 
+    scrittore.Inizia(out);
+    Sceglie(1, 1);
     int circuiti = 0;
     int i = 2;
     daProvare[2] = entrate[1] & liberi;
     for (;;) {
         if (daProvare[i].Vuoto()) {
-            if (--i == 1) return circuiti;
+            if (--i == 1) break;
             liberi.Aggiungi(ruote[i][0]);
             continue;
         }
@@ -100,22 +127,30 @@ int Rotelline::PercorsiCircolariH(std::ostream& out) {
         if (i == n) {
             // v is the last free node: the path closes when node 1 reaches it.
             if (uscite[1].Contiene(v)) {
-                ruote[n][0] = static_cast<signed char>(v);
-                ruote[n][1] = 0;
-                DisplayPercorso(++circuiti, ruote, out);
+                Sceglie(n, v);
+                scrittore.Scrivi();
+                ++circuiti;
             }
             continue;
         }
         liberi.Togli(v);
+        if (i + 2 == n) {
+            // Two free nodes left: trying both orders costs less than the check.
+            Sceglie(i, v);
+            circuiti += ChiudeUltimiDue(liberi, v);
+            liberi.Aggiungi(v);
+            continue;
+        }
         if (!PuoChiudere(liberi, v, ruote[i - 1][0])) {
             liberi.Aggiungi(v);
             continue;
         }
-        ruote[i][0] = static_cast<signed char>(v);
-        ruote[i][1] = 0;
+        Sceglie(i, v);
         ++i;
         daProvare[i] = entrate[v] & liberi;
     }
+    scrittore.Svuota();
+    return circuiti;
 }
 
 void Rotelline::DisplayPercorso(int numero, signed char** scelte, std::ostream& out) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "programs/circuits/insieme_nodi.h"
+#include "programs/circuits/scrittore_percorsi.h"
 
 class Rotelline {
 public:
@@ -44,6 +45,12 @@ private:
     bool PuoChiudere(const InsiemeNodi& liberi, int testa, int precedente) const;
     // True when every node of the empty path can be entered and left.
     bool PuoIniziare(const InsiemeNodi& liberi) const;
+    // Puts the node on the wheel of the level, and its symbol in the line.
+    void Sceglie(int livello, int nodo);
+    // With the levels up to N - 2 filled and `testa` at N - 2, the last two
+    // levels take the two free nodes in either order: writes the circuits
+    // among the two, the smaller node at level N - 1 first; returns their number.
+    int ChiudeUltimiDue(const InsiemeNodi& liberi, int testa);
 
     // N + 1 buffers of N + 1 characters, all 0 at first, and the array of
     // pointers to them, slot 0 null and never read: the storage of `ruote`
@@ -64,4 +71,5 @@ private:
     std::vector<InsiemeNodi> uscite;     // uscite[k]: the nodes k has an arc to
     std::vector<InsiemeNodi> daProvare;  // per level, the candidates not yet tried
     std::vector<char> riga;              // one circuit line
+    ScrittorePercorsi scrittore;         // the lines of the search
 };
