@@ -1,34 +1,21 @@
 #!/usr/bin/env bash
-# Times the whole coins program for an amount with its output going to a pipe,
-# beside cat of the same output saved in a file.
-# Usage: pipe_vs_cat.sh <coins binary> [amount] [runs]
+# Times the whole coins program for each amount with its output going through
+# a pipe into `wc -c`, beside `cat` of the same output saved in a file (the
+# floor for a program that writes a listing), and prints the ratios.
+# Usage: pipe_vs_cat.sh <coins binary> [--runs=N | --brief] [amount...]
+# Amounts: those given, else 200, and also 500 (2 GB of output, saved in a
+# temporary file while it is timed; seconds per run) when VELTA_BENCH_HEAVY=1.
 set -euo pipefail
-bin=$1
-amount=${2:-200}
-runs=${3:-30}
-saved=$(mktemp)
-trap 'rm -f "$saved"' EXIT
-"$bin" <<< "$amount" > "$saved"
+source "$(dirname "${BASH_SOURCE[0]}")/../pipe_timing.sh"
+pipe_arguments 7 "$@"
+amounts=("${rest[@]}")
+if [ ${#amounts[@]} -eq 0 ]; then
+  amounts=(200)
+  if [ "${VELTA_BENCH_HEAVY:-0}" = 1 ]; then amounts+=(500); fi
+fi
 
-# Median wall time in milliseconds of running "$@" `runs` times.
-median_ms() {
-  local times=()
-  for ((i = 0; i < runs; i++)); do
-    local start end
-    start=$(date +%s%N)
-    "$@" > /dev/null
-    end=$(date +%s%N)
-    times+=($(((end - start) / 1000)))
-  done
-  printf '%s\n' "${times[@]}" | sort -n | awk '{ t[NR] = $1 } END { printf "%.2f", t[int((NR + 1) / 2)] / 1000 }'
-}
+run_coins() { "$bin" <<< "$amount"; }
 
-run_program() { "$bin" <<< "$amount" | wc -c; }
-run_cat() { cat "$saved" | wc -c; }
-
-echo "output: $(wc -c < "$saved") bytes, $(($(wc -l < "$saved") - 5)) listing lines"
-prog=$(median_ms run_program)
-cat_ms=$(median_ms run_cat)
-echo "coins <<< $amount | wc -c : $prog ms (median of $runs)"
-echo "cat saved | wc -c        : $cat_ms ms (median of $runs)"
-awk -v p="$prog" -v c="$cat_ms" 'BEGIN { printf "ratio                    : %.2f\n", p / c }'
+for amount in "${amounts[@]}"; do
+  pipe_vs_cat "coins_$amount" run_coins
+done
