@@ -141,7 +141,8 @@ int Rotelline::PercorsiCircolariH(std::ostream& out) {
             liberi.Aggiungi(v);
             continue;
         }
-        if (!PuoChiudere(liberi, v, ruote[i - 1][0])) {
+        // With three free nodes or fewer, the few paths left cost less than the check.
+        if (n - i > 3 && !PuoChiudere(liberi, v, ruote[i - 1][0])) {
             liberi.Aggiungi(v);
             continue;
         }
