@@ -64,56 +64,5 @@ function(velta_add_bench name)
   target_link_libraries(${name} PRIVATE ${B_LIBS} benchmark::benchmark benchmark::benchmark_main)
 endfunction()
 
-# velta_check_links(<targets...>)
-# Marks static libraries whose calls the build checks (velta_add_link_checks):
-# each may call into another marked library only if it links that library
-# directly (an INTERFACE library it links counts as the libraries in it). An
-# upward call, or one that reaches a library only through the links of
-# another, fails the build, tests on or off, at the target `<name>_links`.
-function(velta_check_links)
-  set_property(GLOBAL APPEND PROPERTY VELTA_CHECKED_LIBRARIES ${ARGN})
-endfunction()
 
-# The libraries `target` links directly, interface libraries opened, in `out`.
-function(velta_direct_links target out)
-  get_target_property(links ${target} LINK_LIBRARIES)
-  set(direct "")
-  foreach(link ${links})
-    if(TARGET ${link})
-      get_target_property(type ${link} TYPE)
-      if(type STREQUAL "INTERFACE_LIBRARY")
-        get_target_property(inner ${link} INTERFACE_LINK_LIBRARIES)
-        list(APPEND direct ${inner})
-      else()
-        list(APPEND direct ${link})
-      endif()
-    endif()
-  endforeach()
-  set(${out} ${direct} PARENT_SCOPE)
-endfunction()
-
-# One check per marked library, run by scripts/check_links.sh on the symbol
-# tables of the built archives. Called once, after every folder is added.
-function(velta_add_link_checks)
-  get_property(checked GLOBAL PROPERTY VELTA_CHECKED_LIBRARIES)
-  foreach(target ${checked})
-    velta_direct_links(${target} direct)
-    set(linked "")
-    set(others "")
-    foreach(other ${checked})
-      if(other IN_LIST direct)
-        list(APPEND linked $<TARGET_FILE:${other}>)
-      elseif(NOT other STREQUAL target)
-        list(APPEND others $<TARGET_FILE:${other}>)
-      endif()
-    endforeach()
-    set(stamp ${CMAKE_BINARY_DIR}/link_checks/${target}.checked)
-    add_custom_command(OUTPUT ${stamp}
-      COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/link_checks
-      COMMAND ${PROJECT_SOURCE_DIR}/scripts/check_links.sh ${stamp} $<TARGET_FILE:${target}> ${linked} -- ${others}
-      DEPENDS ${checked} ${PROJECT_SOURCE_DIR}/scripts/check_links.sh
-      COMMENT "Checking that ${target} calls only the libraries it links"
-      VERBATIM)
-    add_custom_target(${target}_links ALL DEPENDS ${stamp})
-  endforeach()
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/VeltaLayers.cmake)

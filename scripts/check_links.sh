@@ -1,51 +1,79 @@
 #!/usr/bin/env bash
-# Fails when a static library of the project calls into another one that it
-# does not link directly: an upward call, or a call that reaches a library
-# only through the links of another. The build runs it for every library that
-# cmake/VeltaHelpers.cmake checks (velta_check_links), so such a call fails
-# the build of the library where it is written.
+# Fails when a target of the project calls into a library that it does not
+# link directly: a call up or across the layers, or one that reaches a
+# library only through the links of another. The build runs it for every
+# library and executable of the checked layers (velta_check_layers in
+# cmake/VeltaLayers.cmake), so such a call fails the build of the target
+# where it is written.
 #
-# It reads the symbol tables: every symbol that an object of the library
-# leaves undefined and that another checked library defines (as code or data
-# of its own, not as a shared inline or template copy) must be defined by the
-# library itself or by one that it links directly.
-# Usage: check_links.sh <stamp> <archive> <linked archives...> -- <other archives...>
+# It reads the symbol tables: every symbol that an object of the target
+# leaves undefined and that another library defines (code or data, a
+# template's instance or an inline function's copy included) must be defined
+# by the target itself or by a library that it links directly.
+# Usage: check_links.sh <stamp> <target> <objects...> --linked <archives...>
+#          --below <archives...> --not-below <archives...>
+# (the libraries it links, the other libraries below it, and the rest)
 set -euo pipefail
 stamp=$1
-archive=$2
+target=$2
 shift 2
-linked=()
-while [ $# -gt 0 ] && [ "$1" != -- ]; do
-  linked+=("$1")
-  shift
+objects=() linked=() below=() not_below=()
+list=objects
+for argument in "$@"; do
+  case "$argument" in
+    --linked) list=linked ;;
+    --below) list=below ;;
+    --not-below) list=not_below ;;
+    *) eval "$list+=(\"\$argument\")" ;;
+  esac
 done
-[ $# -gt 0 ] && shift
-others=("$@")
 
 name() { basename "$1" .a | sed 's/^lib//'; }
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-nm -A -P -u "$archive" >"$work/needed"
-nm -A -P --defined-only "$archive" "${linked[@]}" >"$work/had"
+# nm -P: "<file>: <symbol> <type> ..."; a defined symbol that other objects
+# can reach has an upper-case type (T, D, B, R, ...), or is weak (W, V: a
+# template's instance, an inline function, a vtable) or unique (u).
+defined() { nm -A -P --defined-only "$@" | awk '$3 ~ /^([A-Z]|u)$/ { print $1, $2, $3 }'; }
+nm -A -P -u "${objects[@]}" | awk '{ print $1, $2 }' >"$work/needed"
+defined "${objects[@]}" ${linked[@]+"${linked[@]}"} >"$work/had"
 : >"$work/elsewhere"
-[ ${#others[@]} -eq 0 ] || nm -A -P --defined-only "${others[@]}" >"$work/elsewhere"
+for archive in ${below[@]+"${below[@]}"}; do
+  defined "$archive" | sed 's/$/ below/' >>"$work/elsewhere"
+done
+for archive in ${not_below[@]+"${not_below[@]}"}; do
+  defined "$archive" | sed 's/$/ above/' >>"$work/elsewhere"
+done
 
-# Lines "object symbol archive" for each call that no linked library answers.
+# Lines "object symbol archive direction" for each call that nothing linked
+# answers; a library's own definition of the symbol is named before a weak
+# copy, one below before one above.
 awk 'FILENAME == ARGV[1] { had[$2] = 1; next }
-     FILENAME == ARGV[2] { if ($3 ~ /^[TDBR]$/ && !($2 in where)) { where[$2] = $1 }; next }
+     FILENAME == ARGV[2] {
+       strong = $3 !~ /^[WV]$/
+       if (!($2 in where) || (strong && !(($2) in strong_where))) {
+         where[$2] = $1 " " $4
+         if (strong) strong_where[$2] = 1
+       }
+       next
+     }
      !($2 in had) && ($2 in where) { print $1, $2, where[$2] }' \
   "$work/had" "$work/elsewhere" "$work/needed" >"$work/stray"
 
 if [ -s "$work/stray" ]; then
-  target=$(name "$archive")
-  while read -r object symbol owner; do
-    object=${object#*[}
-    object=${object%]:}
+  while read -r object symbol owner direction; do
+    object=${object%:}
+    object=${object##*.dir/}
+    object=${object%.o}
     owner=$(name "${owner%%[*}")
-    echo "$target: $object calls $(echo "$symbol" | c++filt), defined in $owner, which $target does not link" >&2
+    call="$object calls $(echo "$symbol" | c++filt), defined in $owner"
+    if [ "$direction" = below ]; then
+      echo "$target: $call, which $target does not link: link $owner (target_link_libraries)" >&2
+    else
+      echo "$target: $call, which is not below $target: move the code it calls into $target or a layer below it" >&2
+    fi
   done <"$work/stray"
-  echo "$target: link the library it calls (target_link_libraries), or call it through a layer below" >&2
   exit 1
 fi
 touch "$stamp"

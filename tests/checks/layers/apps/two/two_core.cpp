@@ -1,0 +1,2 @@
+// Another program's library in the layer checks' test project.
+int two_value() { return 5; }

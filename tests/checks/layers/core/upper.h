@@ -1,0 +1,4 @@
+// The upper library of the layer checks' test project.
+#pragma once
+
+int upper_value();
