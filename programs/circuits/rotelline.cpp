@@ -6,7 +6,9 @@
 // (among the free nodes and node 1) or its last possible successor (among the
 // free nodes and the path's head), or when the head or node 1 has no free
 // neighbour left: such a path cannot be closed, so the circuits found and
-// their order are those of the plain depth-first search.
+// their order are those of the plain depth-first search. The circuit lines
+// go through the search's writer (ScrittorePercorsi), the bytes of
+// DisplayPercorso in large blocks.
 #include "programs/circuits/rotelline.h"
 
 #include <charconv>
