@@ -43,6 +43,13 @@ protected:
         return got;
     }
 
+    // Closes the pipe's writing end: a reader still waiting for bytes that
+    // never came stops, and the test fails instead of hanging.
+    void end_output() {
+        ::close(fds_[1]);
+        fds_[1] = -1;
+    }
+
     int fds_[2] = {-1, -1};
 };
 
@@ -79,6 +86,7 @@ TEST_F(OutputBufferTest, ConvertsOneMegabyteInOrder) {
         out.flush();
         EXPECT_TRUE(out.good());
     }
+    end_output();
     reader.join();
     EXPECT_EQ(got.size(), expected.size());
     EXPECT_TRUE(got == expected) << "converted text differs";
@@ -112,6 +120,7 @@ TEST_F(OutputBufferTest, ConvertsLongMixedRunsAcrossBoundaries) {
         out.flush();
         EXPECT_TRUE(out.good());
     }
+    end_output();
     reader.join();
     EXPECT_EQ(got.size(), expected.size());
     EXPECT_TRUE(got == expected) << "converted text differs";
@@ -164,9 +173,7 @@ TEST_P(OutputBufferWrites, ConvertsEveryPieceInOrder) {
         out.flush();
         EXPECT_TRUE(out.good());
     }
-    // The end of the output: a reader still waiting for bytes stops.
-    ::close(fds_[1]);
-    fds_[1] = -1;
+    end_output();
     reader.join();
     ASSERT_EQ(got.size(), expected.size());
     for (std::size_t i = 0; i < got.size(); ++i) {
