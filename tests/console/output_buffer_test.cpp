@@ -50,6 +50,26 @@ protected:
         fds_[1] = -1;
     }
 
+    // Writes each piece through one buffer with write(), flushes it, and
+    // returns what came out of the pipe (read until `expected_size` bytes or
+    // the end of output).
+    std::string written_through_buffer(const std::vector<std::string>& pieces, std::size_t expected_size) {
+        std::string got;
+        std::thread reader([&] { got = read_everything_until(expected_size); });
+        {
+            platform::Utf8OutputBuffer buffer(fds_[1]);
+            std::ostream out(&buffer);
+            for (const std::string& text : pieces) {
+                out.write(text.data(), static_cast<std::streamsize>(text.size()));
+            }
+            out.flush();
+            EXPECT_TRUE(out.good());
+        }
+        end_output();
+        reader.join();
+        return got;
+    }
+
     int fds_[2] = {-1, -1};
 };
 
@@ -111,17 +131,7 @@ TEST_F(OutputBufferTest, ConvertsLongMixedRunsAcrossBoundaries) {
             platform::append_utf8(expected, platform::cp437_to_unicode(byte));
         }
     }
-    std::string got;
-    std::thread reader([&] { got = read_everything_until(expected.size()); });
-    {
-        platform::Utf8OutputBuffer buffer(fds_[1]);
-        std::ostream out(&buffer);
-        out.write(text.data(), static_cast<std::streamsize>(text.size()));
-        out.flush();
-        EXPECT_TRUE(out.good());
-    }
-    end_output();
-    reader.join();
+    const std::string got = written_through_buffer({text}, expected.size());
     EXPECT_EQ(got.size(), expected.size());
     EXPECT_TRUE(got == expected) << "converted text differs";
 }
@@ -162,19 +172,7 @@ TEST_P(OutputBufferWrites, ConvertsEveryPieceInOrder) {
         }
         pieces.push_back(text);
     }
-    std::string got;
-    std::thread reader([&] { got = read_everything_until(expected.size()); });
-    {
-        platform::Utf8OutputBuffer buffer(fds_[1]);
-        std::ostream out(&buffer);
-        for (const std::string& text : pieces) {
-            out.write(text.data(), static_cast<std::streamsize>(text.size()));
-        }
-        out.flush();
-        EXPECT_TRUE(out.good());
-    }
-    end_output();
-    reader.join();
+    const std::string got = written_through_buffer(pieces, expected.size());
     ASSERT_EQ(got.size(), expected.size());
     for (std::size_t i = 0; i < got.size(); ++i) {
         ASSERT_EQ(got[i], expected[i]) << "first difference at output byte " << i;
