@@ -16,12 +16,6 @@
 
 #include "programs/circuits/terminale.h"
 
-namespace {
-
-const char kTestoPercorso[] = " percorso H => A";
-
-}  // namespace
-
 Rotelline::Buffers::Buffers(int n) : celle_(static_cast<std::size_t>(n) * (n + 1)), puntatori_(n + 1, nullptr) {
     for (int i = 1; i <= n; ++i) puntatori_[i] = &celle_[static_cast<std::size_t>(i - 1) * (n + 1)];
 }

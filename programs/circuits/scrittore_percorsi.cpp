@@ -7,7 +7,6 @@
 
 namespace {
 
-const char kTestoPercorso[] = " percorso H => A";
 // Digits of the largest line number, an int.
 constexpr std::size_t kCifreMassime = 10;
 // Bytes gathered before they go to the stream.

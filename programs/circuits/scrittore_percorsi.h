@@ -14,6 +14,9 @@
 #include <ostream>
 #include <vector>
 
+// The fixed text of every circuit line, between its number and its symbols.
+inline constexpr char kTestoPercorso[] = " percorso H => A";
+
 class ScrittorePercorsi {
 public:
     // For N levels (0 to 127).
