@@ -172,15 +172,17 @@ TEST(ConsoleTerminal, CtrlDAtARawReadIsTheEndOfInput) {
     struct EndCase {
         const char* name;
         std::vector<std::string> args;
+        std::string ready;  // what it writes once it is ready for the keys ("": at once)
         std::string typed;
         std::string expected;  // everything after the raw mode was set
     };
     const std::string end_of_run = "fine dell'input: uscita\r\nexit handler ran\r\n";
     const EndCase cases[] = {
-        {"key read", {"keys"}, "a\x04", "kbhit 0\r\nready\r\nkey 97\r\n" + end_of_run},
-        {"headless window read", {"read"}, "a\x04", "byte 97\r\nend\r\nexit handler ran\r\n"},
+        {"key read", {"keys"}, "ready\r\n", "a\x04", "kbhit 0\r\nready\r\nkey 97\r\n" + end_of_run},
+        {"headless window read", {"read"}, "", "a\x04", "byte 97\r\nend\r\nexit handler ran\r\n"},
         {"pause, then a key read",
          {"pause"},
+         "",
          "\x04",
          "Premere un tasto per continuare . . . \r\nafter\r\n" + end_of_run},
     };
@@ -188,8 +190,12 @@ TEST(ConsoleTerminal, CtrlDAtARawReadIsTheEndOfInput) {
         SCOPED_TRACE(c.name);
         RunningProgram child(CONSOLE_KEY_HELPER, on_terminal(c.args));
         child.wait_for_raw_mode();
+        // Keys typed before the program looks for them would change what it
+        // reports (kbhit 1 in place of 0).
+        std::string got = c.ready.empty() ? "" : child.read_until(c.ready);
         child.type(c.typed);
-        EXPECT_EQ(child.read_until("exit handler ran\r\n"), c.expected);
+        got += child.read_until("exit handler ran\r\n");
+        EXPECT_EQ(got, c.expected);
         const test_support::RunResult r = child.finish();
         ASSERT_EQ(r.exit_code, 0) << "ended by signal " << r.signal;
         EXPECT_TRUE(is_line_mode(child.terminal_mode())) << "terminal left raw after the end";
