@@ -13,7 +13,6 @@
 #include <cstring>
 
 #include "library/ALBEROB0/numero_decimale.h"
-#include "library/Tarta/Interpreta_interno.h"
 #include "library/Tarta/Tartaruga.h"
 #include "library/velta7.h"
 #include "library/velta7/componi.h"
@@ -30,9 +29,6 @@ namespace {
 constexpr std::size_t lunghezza_massima = 1000;
 constexpr int lettere_massime = 14;
 constexpr int numero_parole = 26;
-
-// The test hook's bound on the commands of one call; 0 for none.
-int comandi_massimi = 0;
 
 const char* const testo_troppo_lunga = "E Non permessa una sequenza di comandi piu` lunga di 1000 caratteri";
 const char* const testo_atteso_comando = "E Atteso comando dall'interprete TARTARUGA nella riga:\n";
@@ -82,10 +78,6 @@ Parametri leggi_parametri(char* inizio) {
 }
 
 }  // namespace
-
-void InterpreteInterno::limita_comandi(int massimo) { comandi_massimi = massimo; }
-
-int InterpreteInterno::limite_comandi() { return comandi_massimi; }
 
 int Tartaruga::Interpreta(char* s) {
     static const char* const Tfunc[32] = {
@@ -144,12 +136,9 @@ int Tartaruga::Interpreta(char* s) {
     minuscole(s);
 
     char* pos = s;
-    int comandi = 0;
     for (;;) {
         pos = Skip(pos, ",();\n\t ");
         if (*pos == '\0') return 0;
-        if (comandi_massimi > 0 && comandi == comandi_massimi) return 0;
-        ++comandi;
         if (!Alfabetico(*pos)) {
             errore(testo_atteso_comando, pos);
             return 0;

@@ -125,6 +125,12 @@ void ERRORE::Ins(char* testo) {
 
 void ERRORE::Scan(ListaMsg* lista) {
     if (lista == nullptr) return;
+    // Before a report is under way its texts have nowhere to go: the list is
+    // freed all the same, and the report is left as it will be.
+    if (strERR == nullptr) {
+        Libera(lista);
+        return;
+    }
     // Turn the list around in place, so that it runs oldest first.
     ListaMsg* piu_vecchio = nullptr;
     while (lista != nullptr) {

@@ -38,7 +38,8 @@ public:
     static void operazioniFinali();
     // Appends to strERR the texts of the list that begins at `lista`, oldest
     // first, and frees every node of that list with its text. A null list
-    // does nothing.
+    // does nothing; before a report is under way (strERR null) the list is
+    // freed and nothing is appended.
     static void Scan(ListaMsg* lista);
 
 private:

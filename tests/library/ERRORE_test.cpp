@@ -147,6 +147,22 @@ TEST_F(Registro, ReportOfManyRepetitionsIsWhole) {
     EXPECT_EQ(RegistroInterno::testo_rapporto(), atteso);
 }
 
+// A list handed to Scan before a report is under way, and again after one
+// was made, is freed (the leak checker sees a node left behind) and adds
+// nothing: the report is the one the recorded texts give.
+TEST_F(Registro, ScanOutsideAReportFreesTheListAndLeavesTheReport) {
+    auto lista_propria = [] { return new ERRORE::ListaMsg("nuovo", new ERRORE::ListaMsg("vecchio", nullptr)); };
+    ERRORE::Scan(lista_propria());
+    inserisci("W uno");
+    ERRORE::Scan(lista_propria());
+    ERRORE::Scan(nullptr);
+    inserisci("W uno");
+    EXPECT_EQ(RegistroInterno::testo_rapporto(), voce_warning(1, "W uno") + nota_ripetizione);
+    ERRORE::Scan(lista_propria());
+    inserisci("W due");
+    EXPECT_EQ(RegistroInterno::testo_rapporto(), voce_warning(2, "W due"));
+}
+
 // With the test hook on, an error is thrown before the repetition rule and
 // before anything is recorded; warnings are recorded as usual.
 TEST_F(Registro, HookThrowsErrorsAndRecordsWarnings) {

@@ -1,7 +1,6 @@
 // The turtle's command interpreter: words, parameters and separators, the
 // dispatch of every keyword, fills, the four diagnostics (their text and what
-// ran before them), the real end of a run by one of them, and the test hook's
-// bound on the commands of one call (none at load).
+// ran before them) and the real end of a run by one of them.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -11,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "library/Tarta/Interpreta_interno.h"
 #include "library/velta7/ERRORE_interno.h"
 #include "tests/support/locale_italiano.h"
 #include "tests/support/registro_pulito.h"
@@ -443,60 +441,6 @@ TEST_F(Interprete, AnErrorEndsTheRunWithTheReportAfterTheCommandsBeforeIt) {
             std::exit(0);
         },
         ExitedWithCode(1), ContieneInOrdine(uscita_errore(voce_errore(1, atteso_comando + "?"))));
-}
-
-// ---- The test hook's bound on the commands of one call --------------------------------
-
-TEST(InterpreteInterno, NoBoundAtLoad) { EXPECT_EQ(InterpreteInterno::limite_comandi(), 0); }
-
-struct Limitato {
-    const char* nome;
-    int limite;
-    const char* comandi;
-    std::string errore;  // "" when the run ends without one
-    Stato stato;
-};
-
-void PrintTo(const Limitato& c, std::ostream* os) { *os << c.limite << " on \"" << c.comandi << '"'; }
-
-// Each case sets a bound and puts back the one it found.
-class ConLimite : public Interprete {
-protected:
-    void TearDown() override {
-        InterpreteInterno::limita_comandi(prima);
-        Interprete::TearDown();
-    }
-    const int prima = InterpreteInterno::limite_comandi();
-};
-
-class Limite : public ConLimite, public ::testing::WithParamInterface<Limitato> {};
-
-TEST_P(Limite, StopsTheRunAfterThatManyCommands) {
-    const Limitato& c = GetParam();
-    InterpreteInterno::limita_comandi(c.limite);
-    EXPECT_EQ(esegui(c.comandi), c.errore);
-    controlla(t, c.stato);
-}
-
-INSTANTIATE_TEST_SUITE_P(Interpreta, Limite,
-                         ::testing::Values(Limitato{"TwoOfThree", 2, "a 10 d 90 a 10", "", verso(0, 0, 10)},
-                                           Limitato{"OneWithoutParameters", 1, "su giu", "", penna_su()},
-                                           Limitato{"AnErrorPastTheBoundIsNotReached", 2, "a 10 a 10 ?", "", in(0, 20)},
-                                           Limitato{"TheErrorCountsAsACommand", 3, "a 10 a 10 ?", atteso_comando + "?",
-                                                    in(0, 20)},
-                                           Limitato{"FewerCommandsThanTheBound", 5, "a 10 d 90", "", verso(0, 0, 10)},
-                                           Limitato{"ZeroIsNoBound", 0, "a 1 a 1 a 1", "", in(0, 3)},
-                                           Limitato{"NegativeIsNoBound", -1, "a 1 a 1 a 1", "", in(0, 3)}),
-                         [](const ::testing::TestParamInfo<Limitato>& info) { return std::string(info.param.nome); });
-
-TEST_F(ConLimite, ABoundedRunStillLowerCasesAndChecksTheWholeLength) {
-    InterpreteInterno::limita_comandi(1);
-    EXPECT_EQ(esegui("A 10 D 90 XYZ"), "");
-    EXPECT_EQ(dopo, "a 10 d 90 xyz");
-    controlla(t, in(0, 10));
-    std::string lunga;
-    while (lunga.size() <= 1000) lunga += "a 1 ";
-    EXPECT_EQ(esegui(lunga), troppo_lunga);
 }
 
 // ---- Skip and Alfabetico --------------------------------------------------------------------
