@@ -17,7 +17,7 @@ bool writes_to_terminal(const std::ostream& out) {
 ListingWriter::ListingWriter(std::ostream& out) : out_(&out), block_(block_size) {
     next_ = block_.data();
     end_ = block_.data() + block_.size();
-    digits_[first_digit_] = '0';
+    digits_[first_digit_] = '1';
     start(out);
 }
 
@@ -63,30 +63,34 @@ void ListingWriter::finish() {
     unflushed_ = false;
 }
 
-std::string_view ListingWriter::number_text(long long number) {
-    constexpr int last = static_cast<int>(sizeof digits_) - 1;
-    if (last_number_ >= 0 && last_number_ < LLONG_MAX && number == last_number_ + 1) {
-        // Up by one: the trailing nines become zeros and the digit before
-        // them rises, or a 1 goes in front (a non-negative long long has at
-        // most 19 digits, so there is always a place for it).
-        int i = last;
-        const int first = static_cast<int>(first_digit_);
-        while (i >= first && digits_[i] == '9') digits_[i--] = '0';
-        if (i < first) {
-            digits_[i] = '1';
-            first_digit_ = static_cast<std::size_t>(i);
-        } else {
-            ++digits_[i];
-        }
-    } else {
-        char text[sizeof digits_];
-        const char* const end = std::to_chars(text, text + sizeof text, number).ptr;
-        const auto length = static_cast<std::size_t>(end - text);
-        first_digit_ = sizeof digits_ - length;
-        std::memcpy(digits_ + first_digit_, text, length);
+void ListingWriter::set_number(long long number) {
+    char text[number_room];
+    const char* const end = std::to_chars(text, text + sizeof text, number).ptr;
+    const auto length = static_cast<std::size_t>(end - text);
+    first_digit_ = number_room - length;
+    std::memcpy(digits_ + first_digit_, text, length);
+    next_number_ = number;
+}
+
+void ListingWriter::advance_number() {
+    if (next_number_ == LLONG_MAX) return;
+    if (next_number_ < 0) {
+        set_number(next_number_ + 1);
+        return;
     }
-    last_number_ = number;
-    return {digits_ + first_digit_, sizeof digits_ - first_digit_};
+    // The trailing nines become zeros and the digit before them rises, or a
+    // 1 goes in front (a non-negative long long has at most 19 digits, so
+    // there is always a place for it).
+    int i = static_cast<int>(number_room) - 1;
+    const int first = static_cast<int>(first_digit_);
+    while (i >= first && digits_[i] == '9') digits_[i--] = '0';
+    if (i < first) {
+        digits_[i] = '1';
+        first_digit_ = static_cast<std::size_t>(i);
+    } else {
+        ++digits_[i];
+    }
+    ++next_number_;
 }
 
 }  // namespace platform

@@ -11,6 +11,7 @@
 // and everything after is dropped.
 #pragma once
 
+#include <climits>
 #include <cstddef>
 #include <cstring>
 #include <ostream>
@@ -26,6 +27,8 @@ class ListingWriter {
 public:
     // Bytes gathered before they are handed to the stream.
     static constexpr std::size_t block_size = 64 * 1024;
+    // Room that put_number(at, ...) needs at `at`: the longest long long.
+    static constexpr std::size_t number_room = 20;
 
     // The lines go to `out`.
     explicit ListingWriter(std::ostream& out);
@@ -70,7 +73,24 @@ public:
     void put_repeated(const char* copies, std::size_t unit, std::size_t copies_units, std::size_t count);
     // The number in decimal. Counted up in place when it is one more than the
     // number put before (the line numbers of a listing), converted otherwise.
-    void put_number(long long number) { put(number_text(number)); }
+    void put_number(long long number) { commit(put_number(reserve(number_room), number)); }
+    // The same, written at `at`, which has number_room bytes of room (from
+    // reserve); returns where the digits end. Bytes after them up to
+    // number_room are overwritten.
+    char* put_number(char* at, long long number) {
+        if (number != next_number_) set_number(number);
+        std::memcpy(at, digits_ + first_digit_, number_room);
+        char* const end = at + (number_room - first_digit_);
+        // The next number made ready now, so that its digits are not read
+        // right after they were changed.
+        if (next_number_ >= 0 && next_number_ < LLONG_MAX && digits_[number_room - 1] != '9') {
+            ++digits_[number_room - 1];
+            ++next_number_;
+        } else {
+            advance_number();
+        }
+        return end;
+    }
     // A line is whole: on a terminal it goes out now.
     void line_done() {
         if (line_by_line_) finish();
@@ -87,8 +107,11 @@ public:
 
 private:
     void put_long(const char* text, std::size_t size);
-    // The digits of `number`, kept in digits_.
-    std::string_view number_text(long long number);
+    // Makes `number` the next number: its text in digits_.
+    void set_number(long long number);
+    // One more on the next number, its text counted up in place (converted
+    // for a negative number; the largest long long stays).
+    void advance_number();
 
     std::ostream* out_;
     bool line_by_line_ = false;
@@ -97,11 +120,13 @@ private:
     std::vector<char> block_;
     char* next_;
     char* end_;
-    // The last number put, its text ending at the end of digits_ (20 places:
-    // every long long, its sign included).
-    long long last_number_ = 0;
-    char digits_[20] = {};
-    std::size_t first_digit_ = sizeof digits_ - 1;
+    // The number one more than the last number put (1 at first), its text
+    // ending at digits_[number_room] (every long long fits, its sign
+    // included); the number_room bytes after it are there so that a copy of
+    // number_room bytes from its first digit on stays inside.
+    long long next_number_ = 1;
+    char digits_[2 * number_room] = {};
+    std::size_t first_digit_ = number_room - 1;
 };
 
 }  // namespace platform

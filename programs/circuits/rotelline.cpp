@@ -10,6 +10,7 @@
 // printed by DisplayPercorso, through the platform's listing writer.
 #include "programs/circuits/rotelline.h"
 
+#include <cstring>
 #include <string_view>
 
 #include "programs/circuits/terminale.h"
@@ -159,11 +160,14 @@ long long Rotelline::PercorsiCircolariH(std::ostream& out) {
 void Rotelline::DisplayPercorso(long long numero, signed char** scelte, std::ostream& out) {
     if (scelte == nullptr) return;
     if (scrittore.stream() != &out) scrittore.start(out);
-    scrittore.put('\n');
-    scrittore.put_number(numero);
-    scrittore.put(kTestoPercorso);
-    char* p = scrittore.reserve(static_cast<std::size_t>(numNodi));
-    for (int l = numNodi; l >= 1; --l) *p++ = simboli[static_cast<unsigned char>(scelte[l][0])];
+    char* p = scrittore.reserve(1 + platform::ListingWriter::number_room + kTestoPercorso.size() +
+                                static_cast<std::size_t>(numNodi));
+    *p++ = '\n';
+    p = scrittore.put_number(p, numero);
+    std::memcpy(p, kTestoPercorso.data(), kTestoPercorso.size());
+    p += kTestoPercorso.size();
+    const char* const simbolo = simboli.data();  // held here: a store of a char may touch any member
+    for (int l = numNodi; l >= 1; --l) *p++ = simbolo[static_cast<unsigned char>(scelte[l][0])];
     scrittore.commit(p);
     scrittore.line_done();
 }

@@ -71,10 +71,11 @@ TEST(ListingWriterNumbers, JumpsBackAndNegativeNumbers) {
     const std::vector<std::vector<long long>> cases = {
         {1, 2, 3, 1, 2},
         {99999, 99, 100, 101},
+        {990, 9, 10, 11},
         {999999999, 9, 10, 11},
         {-3, -2, -1, 0, 1, 2},
         {LLONG_MIN, LLONG_MIN + 1, 0, 1},
-        {LLONG_MAX, 1, 2},
+        {LLONG_MAX, LLONG_MAX, 1, 2},
         {5, 5, 7, 6},
     };
     for (const auto& numbers : cases) {
