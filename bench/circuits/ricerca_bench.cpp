@@ -33,7 +33,7 @@ std::unique_ptr<Tabella2> TabellaSenzaCircuito() {
 void Veloce(benchmark::State& state, Tabella2& t) {
     BufferNullo nullo;
     std::ostream out(&nullo);
-    int circuiti = 0;
+    long long circuiti = 0;
     for (auto _ : state) {
         Rotelline ruote(t.dimensione, t.matrice);
         circuiti = ruote.PercorsiCircolariH(out);

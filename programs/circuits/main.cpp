@@ -8,7 +8,8 @@
 //        circuits '$F' <file>          one search on the matrix file
 // With an argument holding ">", or with the output not on a terminal, no
 // ENTER pause waits. At the end of input the program ends with exit code 0;
-// when its results cannot be written, with 1 after a message.
+// when its results cannot be written, with 1 after a message (a search whose
+// lines are refused ends the program at once).
 #include <cctype>
 #include <cstdlib>
 #include <iostream>
@@ -75,19 +76,28 @@ int EsecuzioneSingola(const std::string& nomeFile) {
         tabella = std::make_unique<Tabella2>(grafo);
     }
     tabella->DisplayTabella();
-    if (tabella->PercorsiCircolariH() == 0) std::cout << "  Nessuna soluzione ";
+    const long long circuiti = tabella->PercorsiCircolariH();
+    if (!std::cout) return kScritturaFallita;
+    if (circuiti == 0) std::cout << "  Nessuna soluzione ";
     WaitENTER();
     return 0;
 }
 
-// Examples until the user answers Q or no more input comes.
+// An answer to the prompt just written: false at the end of input, and when
+// the prompt could not be written (nobody can answer it then).
+bool Risposta(std::string& risposta, std::size_t massimo) {
+    std::cout.flush();
+    return std::cout && LeggiRisposta(risposta, massimo);
+}
+
+// Examples until the user answers Q, no more input comes or the output is lost.
 int CicloEsempi() {
     int nodi = 10;
     int esempio = 1;
     std::string risposta;
     for (;;) {
         std::cout << "Inserimento dei collegamenti: Random (default),o da File (R F)? ";
-        if (!LeggiRisposta(risposta, kRispostaBreve)) return 0;
+        if (!Risposta(risposta, kRispostaBreve)) return 0;
         const bool daFile = !risposta.empty() && std::toupper(static_cast<unsigned char>(risposta[0])) == 'F';
 
         std::unique_ptr<Tabella2> tabella;
@@ -95,12 +105,12 @@ int CicloEsempi() {
             Maglia grafo;
             if (daFile) {
                 std::cout << kAiutoFile;
-                if (!LeggiRisposta(risposta, kRispostaFile)) return 0;
+                if (!Risposta(risposta, kRispostaFile)) return 0;
                 if (const int esito = LetturaDaFile(risposta, grafo)) return esito;
             } else {
                 std::cout << "\n\nNumero di citta` da collegare o nodi (vertici) del grafo (5.." << kMaxNodi
                           << ", default " << nodi << "): ";
-                if (!LeggiRisposta(risposta, kRispostaNodi)) return 0;
+                if (!Risposta(risposta, kRispostaNodi)) return 0;
                 const int scelti = std::atoi(risposta.c_str());
                 if (scelti >= kMinNodi && scelti <= kMaxNodi) nodi = scelti;
                 std::cout << "\n NUMERO TOTALE DEI VERTICI: " << nodi;
@@ -113,8 +123,9 @@ int CicloEsempi() {
         std::cout << "\n Esempio N." << esempio++ << " %%%%%%%%%%%%%%%%\n";
         tabella->DisplayTabella();
         tabella->PercorsiCircolariH();
+        if (!std::cout) return kScritturaFallita;
         std::cout << "\n\a" << std::string(42, ' ') << "per terminare <Q> ";
-        if (!LeggiRisposta(risposta, kRispostaBreve)) return 0;
+        if (!Risposta(risposta, kRispostaBreve)) return 0;
         if (!risposta.empty() && (risposta[0] == 'Q' || risposta[0] == 'q')) return 0;
     }
 }

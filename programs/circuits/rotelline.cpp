@@ -6,15 +6,20 @@
 // (among the free nodes and node 1) or its last possible successor (among the
 // free nodes and the path's head), or when the head or node 1 has no free
 // neighbour left: such a path cannot be closed, so the circuits found and
-// their order are those of the plain depth-first search. The circuit lines
-// go through the search's writer (ScrittorePercorsi), the bytes of
-// DisplayPercorso in large blocks.
+// their order are those of the plain depth-first search. Each circuit is
+// printed by DisplayPercorso, through the platform's listing writer.
 #include "programs/circuits/rotelline.h"
 
-#include <charconv>
-#include <cstring>
+#include <string_view>
 
 #include "programs/circuits/terminale.h"
+
+namespace {
+
+// The fixed text of every circuit line, between its number and its symbols.
+constexpr std::string_view kTestoPercorso = " percorso H => A";
+
+}  // namespace
 
 Rotelline::Buffers::Buffers(int n) : celle_(static_cast<std::size_t>(n) * (n + 1)), puntatori_(n + 1, nullptr) {
     for (int i = 1; i <= n; ++i) puntatori_[i] = &celle_[static_cast<std::size_t>(i - 1) * (n + 1)];
@@ -27,8 +32,11 @@ Rotelline::Rotelline(int n, signed char** righe)
       entrate(numNodi + 1),
       uscite(numNodi + 1),
       daProvare(numNodi + 2),
-      riga(numNodi + sizeof kTestoPercorso + 16),
-      scrittore(numNodi) {
+      simboli(256),
+      scrittore(std::cout) {
+    for (int nodo = 0; nodo < 256; ++nodo) {
+        simboli[nodo] = SimboloNodo(static_cast<signed char>(static_cast<unsigned char>(nodo)));
+    }
     ruote = bufferRuote.Puntatori();
     predecessori = bufferPredecessori.Puntatori();
     for (int j = 1; j <= numNodi; ++j) {
@@ -78,11 +86,9 @@ bool Rotelline::PuoChiudere(const InsiemeNodi& liberi, int testa, int precedente
 void Rotelline::Sceglie(int livello, int nodo) {
     ruote[livello][0] = static_cast<signed char>(nodo);
     ruote[livello][1] = 0;
-    scrittore.Scegli(livello, static_cast<signed char>(nodo));
 }
 
-int Rotelline::ChiudeUltimiDue(const InsiemeNodi& liberi, int testa) {
-    int trovati = 0;
+long long Rotelline::ChiudeUltimiDue(const InsiemeNodi& liberi, int testa, long long circuiti, std::ostream& out) {
     InsiemeNodi candidati = entrate[testa] & liberi;
     while (!candidati.Vuoto()) {
         const int penultimo = candidati.EstraiMinimo();
@@ -92,14 +98,13 @@ int Rotelline::ChiudeUltimiDue(const InsiemeNodi& liberi, int testa) {
         if (entrate[penultimo].Contiene(ultimo) && uscite[1].Contiene(ultimo)) {
             Sceglie(numNodi - 1, penultimo);
             Sceglie(numNodi, ultimo);
-            scrittore.Scrivi();
-            ++trovati;
+            DisplayPercorso(++circuiti, ruote, out);
         }
     }
-    return trovati;
+    return circuiti;
 }
 
-int Rotelline::PercorsiCircolariH(std::ostream& out) {
+long long Rotelline::PercorsiCircolariH(std::ostream& out) {
     const int n = numNodi;
     if (n < 1) return 0;
     ruote[1][0] = 1;
@@ -108,9 +113,9 @@ int Rotelline::PercorsiCircolariH(std::ostream& out) {
     for (int k = 2; k <= n; ++k) liberi.Aggiungi(k);
     if (n == 1 || !PuoIniziare(liberi)) return 0;
 
-    scrittore.Inizia(out);
-    Sceglie(1, 1);
-    int circuiti = 0;
+    scrittore.start(out);
+    if (scrittore.failed()) return 0;
+    long long circuiti = 0;
     int i = 2;
     daProvare[2] = entrate[1] & liberi;
     for (;;) {
@@ -124,8 +129,8 @@ int Rotelline::PercorsiCircolariH(std::ostream& out) {
             // v is the last free node: the path closes when node 1 reaches it.
             if (uscite[1].Contiene(v)) {
                 Sceglie(n, v);
-                scrittore.Scrivi();
-                ++circuiti;
+                DisplayPercorso(++circuiti, ruote, out);
+                if (scrittore.failed()) break;
             }
             continue;
         }
@@ -133,7 +138,8 @@ int Rotelline::PercorsiCircolariH(std::ostream& out) {
         if (i + 2 == n) {
             // Two free nodes left: trying both orders costs less than the check.
             Sceglie(i, v);
-            circuiti += ChiudeUltimiDue(liberi, v);
+            circuiti = ChiudeUltimiDue(liberi, v, circuiti, out);
+            if (scrittore.failed()) break;
             liberi.Aggiungi(v);
             continue;
         }
@@ -146,18 +152,18 @@ int Rotelline::PercorsiCircolariH(std::ostream& out) {
         ++i;
         daProvare[i] = entrate[v] & liberi;
     }
-    scrittore.Svuota();
+    scrittore.finish();
     return circuiti;
 }
 
-void Rotelline::DisplayPercorso(int numero, signed char** scelte, std::ostream& out) {
+void Rotelline::DisplayPercorso(long long numero, signed char** scelte, std::ostream& out) {
     if (scelte == nullptr) return;
-    char* const inizio = riga.data();
-    char* p = inizio;
-    *p++ = '\n';
-    p = std::to_chars(p, p + 12, numero).ptr;
-    std::memcpy(p, kTestoPercorso, sizeof kTestoPercorso - 1);
-    p += sizeof kTestoPercorso - 1;
-    for (int l = numNodi; l >= 1; --l) *p++ = SimboloNodo(scelte[l][0]);
-    out.write(inizio, p - inizio);
+    if (scrittore.stream() != &out) scrittore.start(out);
+    scrittore.put('\n');
+    scrittore.put_number(numero);
+    scrittore.put(kTestoPercorso);
+    char* p = scrittore.reserve(static_cast<std::size_t>(numNodi));
+    for (int l = numNodi; l >= 1; --l) *p++ = simboli[static_cast<unsigned char>(scelte[l][0])];
+    scrittore.commit(p);
+    scrittore.line_done();
 }

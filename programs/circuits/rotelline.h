@@ -6,14 +6,16 @@
 // level are tried in ascending node number, so the circuits come out in that
 // depth-first order, each once. Nodes are 1..N with N at most 127.
 // All storage is made by the constructor; the search allocates nothing and
-// only cuts branches that can no longer close a circuit.
+// only cuts branches that can no longer close a circuit. Its lines go through
+// the platform's listing writer: on a terminal each circuit shows as soon as
+// it is found, elsewhere the lines leave in large blocks.
 #pragma once
 
 #include <iostream>
 #include <vector>
 
+#include "platform/console/listing_writer.h"
 #include "programs/circuits/insieme_nodi.h"
-#include "programs/circuits/scrittore_percorsi.h"
 
 class Rotelline {
 public:
@@ -26,12 +28,17 @@ public:
     Rotelline& operator=(const Rotelline&) = delete;
 
     // ---- search ----
-    // Prints every Hamiltonian circuit through node 1 as it is found; returns
-    // their number (0 when N is 0 or 1).
-    int PercorsiCircolariH(std::ostream& out = std::cout);
+    // Prints every Hamiltonian circuit through node 1 as it is found, with
+    // DisplayPercorso; returns their number (0 when N is 0 or 1). Stops at
+    // the first write that `out` refuses, with the number found until then;
+    // `out` then reports it.
+    long long PercorsiCircolariH(std::ostream& out = std::cout);
     // Prints one circuit line "\n<numero> percorso H => A..." from the chosen
-    // nodes of levels N down to 1; nothing when `scelte` is null.
-    void DisplayPercorso(int numero, signed char** scelte, std::ostream& out = std::cout);
+    // nodes of levels N down to 1 through the search's writer, which moves to
+    // `out` first when it wrote elsewhere; nothing when `scelte` is null. The
+    // line reaches `out` at once on a terminal, else with the writer's block
+    // (at the end of the search, or when this object is destroyed).
+    void DisplayPercorso(long long numero, signed char** scelte, std::ostream& out = std::cout);
 
     // Wheel of level 1..N: its first character is the node chosen there.
     signed char** ruote;
@@ -45,12 +52,13 @@ private:
     bool PuoChiudere(const InsiemeNodi& liberi, int testa, int precedente) const;
     // True when every node of the empty path can be entered and left.
     bool PuoIniziare(const InsiemeNodi& liberi) const;
-    // Puts the node on the wheel of the level, and its symbol in the line.
+    // Puts the node on the wheel of the level.
     void Sceglie(int livello, int nodo);
     // With the levels up to N - 2 filled and `testa` at N - 2, the last two
     // levels take the two free nodes in either order: writes the circuits
-    // among the two, the smaller node at level N - 1 first; returns their number.
-    int ChiudeUltimiDue(const InsiemeNodi& liberi, int testa);
+    // among the two, the smaller node at level N - 1 first, numbered on from
+    // `circuiti`; returns the new number.
+    long long ChiudeUltimiDue(const InsiemeNodi& liberi, int testa, long long circuiti, std::ostream& out);
 
     // N + 1 buffers of N + 1 characters, all 0 at first, and the array of
     // pointers to them, slot 0 null and never read: the storage of `ruote`
@@ -70,6 +78,6 @@ private:
     std::vector<InsiemeNodi> entrate;    // entrate[j]: the nodes with an arc to j
     std::vector<InsiemeNodi> uscite;     // uscite[k]: the nodes k has an arc to
     std::vector<InsiemeNodi> daProvare;  // per level, the candidates not yet tried
-    std::vector<char> riga;              // one circuit line
-    ScrittorePercorsi scrittore;         // the lines of the search
+    std::vector<char> simboli;           // SimboloNodo of each node number 0..255 (signed values as bytes)
+    platform::ListingWriter scrittore;   // the circuit lines
 };

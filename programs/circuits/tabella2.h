@@ -34,7 +34,9 @@ public:
     void DisplayTabella(std::ostream& out = std::cout, std::istream& in = std::cin);
     // Runs and times the search of every circuit through node 1, prints the
     // circuits and a summary line, pauses; returns the number of circuits.
-    int PercorsiCircolariH(std::ostream& out = std::cout, std::istream& in = std::cin);
+    // When `out` refuses the lines, the search stops there and neither the
+    // summary nor the pause follows.
+    long long PercorsiCircolariH(std::ostream& out = std::cout, std::istream& in = std::cin);
 
     int dimensione;
     signed char** matrice;

@@ -1,6 +1,6 @@
 // The fast listing (see listing.h).
 //
-// Layer: programs/coins. Relies on the standard library only.
+// Layer: programs/coins. Relies on the platform's listing writer.
 //
 // A combination is held as eight coin counts. In the carry-step order an index
 // sequence with fewer coins has more leading empty places and comes first, so
@@ -18,7 +18,7 @@
 #include <numeric>
 #include <string>
 
-#include "programs/coins/block_writer.h"
+#include "platform/console/listing_writer.h"
 #include "programs/coins/coin_table.h"
 #include "programs/coins/feasibility.h"
 
@@ -31,7 +31,6 @@ constexpr std::size_t pattern_units = 1024;
 class Listing {
 public:
     Listing(std::ostream& out, int cifra) : writer_(out), cifra_(cifra) {
-        counter_[counter_start_] = '0';
         for (int j = 1; j <= coin_kinds; ++j) tables_[j] = fewest_table(j);
         middle_ = "^\t" + std::to_string(cifra) + "= ";
         for (int j = 1; j <= coin_kinds; ++j) {
@@ -47,7 +46,7 @@ public:
             if (can_make(1, k, cifra_)) choose<1>(k, cifra_);
             if (writer_.failed()) return;
         }
-        writer_.flush();
+        writer_.finish();
     }
 
 private:
@@ -89,36 +88,23 @@ private:
     }
 
     void emit() {
-        advance_counter();
-        writer_.put(counter_ + counter_start_, sizeof counter_ - counter_start_);
-        writer_.put(middle_.data(), middle_.size());
+        writer_.put_number(++lines_);
+        writer_.put(middle_);
         for (int j = 1; j <= coin_kinds; ++j)
             if (count_[j] > 0)
                 writer_.put_repeated(pattern_[j].data(), unit_[j], pattern_units, static_cast<std::size_t>(count_[j]));
         writer_.put('\n');
+        writer_.line_done();
     }
 
-    // Adds one to the decimal line number held at the end of counter_.
-    void advance_counter() {
-        int i = sizeof counter_ - 1;
-        while (i >= counter_start_ && counter_[i] == '9') counter_[i--] = '0';
-        if (i < counter_start_) {
-            counter_start_ = i;
-            counter_[i] = '1';
-        } else {
-            ++counter_[i];
-        }
-    }
-
-    BlockWriter writer_;
+    platform::ListingWriter writer_;
     const std::uint16_t* tables_[coin_kinds + 1] = {};  // fewest_table of each coin
     const std::int64_t cifra_;
     std::string middle_;                       // "^\t<cifra>= "
     std::string pattern_[coin_kinds + 1];      // pattern_units copies of "<coin> "
     std::size_t unit_[coin_kinds + 1] = {};    // length of "<coin> "
     std::int64_t count_[coin_kinds + 1] = {};  // the combination: coins of each kind
-    char counter_[20] = {};                    // line number, its digits from counter_start_ on
-    int counter_start_ = sizeof counter_ - 1;
+    long long lines_ = 0;                      // lines written
 };
 
 }  // namespace

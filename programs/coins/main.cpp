@@ -2,7 +2,7 @@
 // of the coins 1, 2, 5, 10, 20, 50, 100 and 200 that makes it up, then pauses.
 //
 // Layer: programs/coins. Relies on the fast listing and the platform console
-// (code page 437 output as UTF-8, the pause).
+// (code page 437 output as UTF-8, the pause, the check of what was written).
 #include <iostream>
 
 #include "platform/console/console.h"
@@ -37,7 +37,9 @@ int main() {
     if (!fine_input) std::cin.ignore(kRestoRigaMassimo, '\n');
 
     coins::stampaCombinazioni(std::cout, cifra);
+    // Results that could not be written (a full disk, a closed pipe) are no
+    // success, and end the run at once: nobody sees the pause's prompt.
+    if (!platform::console_output_written()) return 1;
     platform::console_pause();
-    // Results that could not be written (a full disk) are no success.
     return platform::console_output_written() ? 0 : 1;
 }

@@ -20,7 +20,7 @@ void Parti(Tartaruga& t, float x, float y) {
     t.Giu();
 }
 
-void Riga(Tartaruga& t, int k) { Parti(t, -320, static_cast<float>(240 - 20 * k)); }
+void Riga(Tartaruga& t, int k) { Parti(t, margine_righe, 240 - distanza_righe * static_cast<float>(k)); }
 
 int Chiedi(Tartaruga& t, const char* prompt) {
     int n = 0;

@@ -5,6 +5,8 @@
 // teaching library.
 #pragma once
 
+#include <string>
+
 #include "library/Tarta.h"
 #include "library/velta7.h"
 
@@ -12,8 +14,14 @@
 void NascondiEPulisci(Tartaruga& t);
 // Lifts the pen, goes to (x, y) and puts the pen down again.
 void Parti(Tartaruga& t, float x, float y);
+// The text rows: their left margin, and how far apart they lie.
+constexpr float margine_righe = -320;
+constexpr float distanza_righe = 20;
 // Text row k (1 = y 220, each further row 20 units lower) at x -320; pen down after.
 void Riga(Tartaruga& t, int k);
+// Writes a result at the turtle; one that would end past the drawing area's
+// right edge goes whole to the next text row (20 units lower, x -320).
+void ScriviRisultato(Tartaruga& t, const std::string& risultato);
 // Writes the prompt at the turtle and reads an integer with the turtle's line editor.
 int Chiedi(Tartaruga& t, const char* prompt);
 // Rows 1 and 2: asks for a with the first prompt, then for b with the second.

@@ -21,7 +21,8 @@ void DueNumeri(const char* risultato, std::int64_t (*calcolo)(int, int)) {
     int a = 0, b = 0;
     ChiediDue(t, primo_numero, secondo_numero, a, b);
     Riga(t, 3);
-    t << risultato << Testo(calcolo(a, b));
+    t << risultato;
+    ScriviRisultato(t, Testo(calcolo(a, b)));
     WaitESC();
 }
 
@@ -76,7 +77,8 @@ void main27() {
     int a = 0, b = 0;
     t >> a >> b;
     Riga(t, 2);
-    t << "La sottrazione tra i due numeri e'" << Testo(std::int64_t{a} - b);
+    t << "La sottrazione tra i due numeri e'";
+    ScriviRisultato(t, Testo(std::int64_t{a} - b));
     WaitESC();
 }
 

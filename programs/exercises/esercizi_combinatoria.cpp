@@ -33,8 +33,9 @@ void main32() {
     int n = 0, k = 0;
     ChiediDue(t, numero_elementi, numero_classi, n, k);
     Riga(t, 3);
-    t << "Il numero delle disposizioni semplici di " << n << "elementi di classe " << k
-      << " e': " << Testo(DisposizioniSemplici(n, k)) << endl;
+    t << "Il numero delle disposizioni semplici di " << n << "elementi di classe " << k << " e': ";
+    ScriviRisultato(t, Testo(DisposizioniSemplici(n, k)));
+    t << endl;
     WaitESC("Arrivederla");
 }
 
@@ -44,8 +45,8 @@ void main33() {
     int n = 0, k = 0;
     ChiediDue(t, numero_elementi, numero_classi, n, k);
     Riga(t, 3);
-    t << "Il numero delle disposizioni con ripetizioni di " << n << " elementi di classe " << k
-      << " e' :" << Testo(DispRip(n, k));
+    t << "Il numero delle disposizioni con ripetizioni di " << n << " elementi di classe " << k << " e' :";
+    ScriviRisultato(t, Testo(DispRip(n, k)));
     WaitESC();
 }
 
@@ -55,7 +56,8 @@ void main34() {
     Riga(t, 1);
     const int n = Chiedi(t, "Inserisci il numero di permutazioni semplici che vuoi trovare ");
     Riga(t, 2);
-    t << "Il numero di permutazioni semplici e' " << Testo(PermSemp(n));
+    t << "Il numero di permutazioni semplici e' ";
+    ScriviRisultato(t, Testo(PermSemp(n)));
     WaitESC();
 }
 
@@ -101,6 +103,7 @@ void main51() {
     Riga(t, 1);
     const int n = Chiedi(t, "Inserisci il numero di cui vuoi trovare \nil numero di permutazioni circolari: ");
     Parti(t, -320, 190);
-    t << "Il numero di permutazioni circolari con " << n << " elementi \x8a " << Testo(PermSemp(std::int64_t{n} - 1));
+    t << "Il numero di permutazioni circolari con " << n << " elementi \x8a ";
+    ScriviRisultato(t, Testo(PermSemp(std::int64_t{n} - 1)));
     WaitESC();
 }

@@ -18,7 +18,8 @@ void main30() {
     m.Dimensioni(r, c);
     RiempiACaso(m, r, c);
     std::cout << m << "\n\n" << std::flush;
-    t << "Gli elementi di questa matrice sono " << Testo(std::int64_t{r} * c);
+    t << "Gli elementi di questa matrice sono ";
+    ScriviRisultato(t, Testo(std::int64_t{r} * c));
     WaitESC();
 }
 
@@ -32,7 +33,8 @@ void main31() {
     if (r == c) m.Dimensioni(r, c);
     RiempiACaso(m, r, c);
     std::cout << m << "\n\n" << std::flush;
-    t << "Gli elementi di questa matrice sono " << Testo(std::int64_t{r} * c);
+    t << "Gli elementi di questa matrice sono ";
+    ScriviRisultato(t, Testo(std::int64_t{r} * c));
     Diagonale(m, r);
     WaitESC();
 }

@@ -1,9 +1,11 @@
-// Where a text fits whole inside the drawing area.
+// Where a text fits whole inside the drawing area: the games' messages, and
+// the results of the frame's text rows.
 //
 // Layer: programs/exercises. Relies on the turtle only: the text's size is
 // what a hidden turtle advances when it writes the text off the page.
 #include <algorithm>
 
+#include "programs/exercises/cornice.h"
 #include "programs/exercises/giochi.h"
 
 namespace {
@@ -32,4 +34,11 @@ void PuntoPerTesto(Tartaruga& t, const char* testo, float& x, float& y) {
     // A character stands on the turtle's line, one text height tall.
     x = std::min(std::max(t.X(), t.MinX()), t.MaxX() - larghezza);
     y = std::min(std::max(t.Y(), t.MinY()), t.MaxY() - altezza);
+}
+
+void ScriviRisultato(Tartaruga& t, const std::string& risultato) {
+    float larghezza = 0, altezza = 0;
+    MisuraTesto(risultato.c_str(), larghezza, altezza);
+    if (t.X() + larghezza > t.MaxX()) Parti(t, margine_righe, t.Y() - distanza_righe);
+    t << risultato;
 }

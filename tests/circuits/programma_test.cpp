@@ -7,6 +7,7 @@
 
 #include <termios.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -121,7 +122,8 @@ TEST_F(Programma, SingleRunListsSearchesAndEnds) {
 
 // Results that cannot be written are reported, on a full disk and past a
 // file-size limit alike, with status 1, or the reader's own status when it
-// ended the run.
+// ended the run. A search whose lines are refused ends the run there: the
+// example loop reads no more answers.
 TEST_F(Programma, ResultsThatCannotBeWrittenFail) {
     struct Caso {
         std::vector<std::string> argomenti;
@@ -135,7 +137,10 @@ TEST_F(Programma, ResultsThatCannotBeWrittenFail) {
         {{"$F", m5}, "", "/dev/full", 1},
         // Three random examples of 10 nodes, past 1 KB of output.
         {{}, "\n\n\n\n\n\n\n\nq\n", limitata, 1},
-        {{}, "\n\n\nF\n" + cartella_.str() + "/manca.txt\n", limitata, 2},
+        // The first example's search fails: the file is never asked for.
+        {{}, "\n\n\nF\n" + cartella_.str() + "/manca.txt\n", limitata, 1},
+        // The reader ends the run before anything is found lost.
+        {{"$F", cartella_.str() + "/manca.txt"}, "", "/dev/full", 2},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(std::to_string(c.argomenti.size()) + " arguments > " + c.uscita);
@@ -149,6 +154,31 @@ TEST_F(Programma, ResultsThatCannotBeWrittenFail) {
         std::string riga;
         std::getline(testo, riga);
         EXPECT_EQ(riga, "ERRORE di scrittura: risultati incompleti");
+    }
+}
+
+// Output that is lost ends the run at once, with its message and status 1:
+// in a search that would take minutes (K14), and at the example loop's
+// prompt, with standard input still open (nothing is waited for).
+TEST_F(Programma, LostOutputEndsTheRunAtOnce) {
+    std::string k14;
+    for (int r = 0; r < 14; ++r) {
+        for (int c = 0; c < 14; ++c) k14 += r == c ? '0' : '1';
+        k14 += '\n';
+    }
+    const std::string matrice = Scrivi("k14.txt", k14);
+    const std::vector<std::string> casi[] = {{"$F", matrice}, {}};
+    for (const auto& argomenti : casi) {
+        SCOPED_TRACE(argomenti.size());
+        test_support::RunOptions opzioni;
+        opzioni.args = argomenti;
+        opzioni.keep_input_open = true;
+        opzioni.setup = "exec >/dev/full";
+        opzioni.timeout = std::chrono::seconds(60);
+        const test_support::RunResult r = test_support::run_program(CIRCUITS_BIN, opzioni);
+        ASSERT_FALSE(r.timed_out);
+        ASSERT_EQ(r.exit_code, 1) << "ended by signal " << r.signal;
+        EXPECT_EQ(r.err, "ERRORE di scrittura: risultati incompleti\n");
     }
 }
 

@@ -2,6 +2,7 @@
 // agreement line for line with the plain wheel search, and the timed run.
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <random>
 #include <sstream>
 #include <string>
@@ -11,18 +12,19 @@
 #include "programs/circuits/tabella2.h"
 #include "programs/circuits/terminale.h"
 #include "tests/circuits/support/ricerca_semplice.h"
+#include "tests/support/flush_recorder.h"
 
 namespace {
 
 struct Esito {
-    int circuiti;
+    long long circuiti;
     std::string righe;
 };
 
 Esito CercaVeloce(Tabella2& t) {
     std::ostringstream out;
     Rotelline ruote(t.dimensione, t.matrice);
-    const int circuiti = ruote.PercorsiCircolariH(out);
+    const long long circuiti = ruote.PercorsiCircolariH(out);
     return {circuiti, out.str()};
 }
 
@@ -35,7 +37,7 @@ Esito CercaSemplice(Tabella2& t) {
 struct CasoRicerca {
     const char* nome;
     std::vector<std::string> righe;
-    int circuiti;
+    long long circuiti;
     std::string uscita;
 };
 
@@ -157,6 +159,78 @@ TEST(Ricerca, PredecessorListsSkipSelfArcs) {
     }
 }
 
+// On standard output, each circuit goes out as soon as it is found when that
+// is a terminal (a flush per line), and with the rest at the end otherwise.
+TEST(Ricerca, OnATerminalEachCircuitIsHandedOverWhenFound) {
+    using test_support::StandardOutputOn;
+    auto t = TabellaCompleta(4);
+    const std::vector<std::string> righe = {"\n1 percorso H => ADCBA", "\n2 percorso H => ACDBA",
+                                            "\n3 percorso H => ADBCA", "\n4 percorso H => ABDCA",
+                                            "\n5 percorso H => ACBDA", "\n6 percorso H => ABCDA"};
+    std::string tutte;
+    for (const std::string& riga : righe) tutte += riga;
+    for (const auto tipo : {StandardOutputOn::Kind::terminal, StandardOutputOn::Kind::not_terminal}) {
+        const bool terminale = tipo == StandardOutputOn::Kind::terminal;
+        SCOPED_TRACE(terminale ? "terminal" : "not a terminal");
+        std::vector<std::string> consegnate;
+        long long circuiti = 0;
+        {
+            StandardOutputOn uscita(tipo);
+            Rotelline ruote(t->dimensione, t->matrice);
+            circuiti = ruote.PercorsiCircolariH(std::cout);
+            consegnate = uscita.recorder.flushed();
+        }
+        EXPECT_EQ(circuiti, 6);
+        EXPECT_EQ(consegnate, terminale ? righe : std::vector<std::string>{tutte});
+    }
+}
+
+// A stream that refuses the lines stops the search at once: K14 would take
+// minutes to list its 6,227,020,800 circuits.
+TEST(Ricerca, RefusedLinesStopTheSearch) {
+    auto t = TabellaCompleta(14);
+    std::ostringstream out;
+    out.setstate(std::ios::badbit);
+    Rotelline ruote(t->dimensione, t->matrice);
+    EXPECT_EQ(ruote.PercorsiCircolariH(out), 0);
+
+    // The first block refused: the search ends there, with the count of the
+    // lines up to it, and neither the summary nor the pause follows.
+    struct Rifiuta : std::streambuf {
+        std::streamsize xsputn(const char*, std::streamsize) override { return 0; }
+    } rifiuta;
+    std::ostream chiusa(&rifiuta);
+    std::istringstream in("\nresto\n");
+    const long long trovati = t->PercorsiCircolariH(chiusa, in);
+    EXPECT_GT(trovati, 0);
+    EXPECT_LT(trovati, 10000);
+    EXPECT_EQ(in.tellg(), 0) << "the pause read an answer";
+}
+
+// Every node number a wheel can hold takes SimboloNodo's symbol, from level
+// N down to 1, and numbers past int are written whole.
+TEST(Ricerca, CircuitLineOfEveryNodeNumberAndLargeNumbers) {
+    constexpr int n = 127;
+    auto t = TabellaCompleta(n);
+    std::ostringstream out;
+    std::string atteso;
+    {
+        Rotelline ruote(t->dimensione, t->matrice);
+        std::vector<signed char> celle(n + 1);
+        std::vector<signed char*> scelte(n + 1, nullptr);
+        for (const long long numero : {2147483646LL, 2147483647LL, 2147483648LL, 6227020800LL}) {
+            atteso += "\n" + std::to_string(numero) + " percorso H => A";
+            for (int l = n; l >= 1; --l) {
+                celle[l] = static_cast<signed char>((l * 2 + static_cast<int>(numero % 256)) % 256 - 128);
+                scelte[l] = &celle[l];
+            }
+            for (int l = n; l >= 1; --l) atteso += SimboloNodo(celle[l]);
+            ruote.DisplayPercorso(numero, scelte.data(), out);
+        }
+    }
+    EXPECT_EQ(out.str(), atteso);
+}
+
 TEST(Ricerca, CircuitLineWithoutWheelsPrintsNothing) {
     auto t = TabellaCompleta(3);
     Rotelline ruote(t->dimensione, t->matrice);
@@ -169,7 +243,7 @@ struct CasoTempo {
     const char* nome;
     std::vector<std::string> righe;
     char rediretto;
-    int circuiti;
+    long long circuiti;
     std::string uscita;
 };
 
@@ -181,7 +255,7 @@ TEST_P(RicercaCronometrata, PrintsSummaryAndPauses) {
     ridirezione = caso.rediretto;
     std::istringstream in("\nresto\n");
     std::ostringstream out;
-    const int circuiti = t->PercorsiCircolariH(out, in);
+    const long long circuiti = t->PercorsiCircolariH(out, in);
     ridirezione = 0;
     EXPECT_EQ(circuiti, caso.circuiti);
     EXPECT_EQ(SecondiMascherati(out.str()), caso.uscita);

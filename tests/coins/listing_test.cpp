@@ -7,6 +7,7 @@
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
+#include <iostream>
 #include <sstream>
 #include <streambuf>
 #include <string>
@@ -14,6 +15,7 @@
 
 #include "programs/coins/carry_step.h"
 #include "programs/coins/coin_table.h"
+#include "tests/support/flush_recorder.h"
 
 namespace {
 
@@ -157,6 +159,25 @@ TEST(Listing, LargestAmountStartsWithFewestCoinsAndStopsWhenTheStreamFails) {
     expected.resize(sink.text().size());
     ASSERT_EQ(sink.text().size(), 1u << 20);
     EXPECT_EQ(sink.text(), expected);
+}
+
+// On standard output, each line goes out as soon as it is made when that is
+// a terminal (a flush per line), and with the rest at the end otherwise.
+TEST(FastListing, OnATerminalEachLineIsHandedOverWhenMade) {
+    using test_support::StandardOutputOn;
+    const std::vector<std::string> lines = {"1^\t5= 5 \n", "2^\t5= 1 2 2 \n", "3^\t5= 1 1 1 2 \n",
+                                            "4^\t5= 1 1 1 1 1 \n"};
+    for (const auto kind : {StandardOutputOn::Kind::terminal, StandardOutputOn::Kind::not_terminal}) {
+        const bool terminal = kind == StandardOutputOn::Kind::terminal;
+        SCOPED_TRACE(terminal ? "terminal" : "not a terminal");
+        std::vector<std::string> flushed;
+        {
+            StandardOutputOn output(kind);
+            coins::stampaCombinazioni(std::cout, 5);
+            flushed = output.recorder.flushed();
+        }
+        EXPECT_EQ(flushed, terminal ? lines : std::vector<std::string>{lines[0] + lines[1] + lines[2] + lines[3]});
+    }
 }
 
 }  // namespace

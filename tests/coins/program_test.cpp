@@ -5,6 +5,7 @@
 #include <chrono>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "programs/coins/listing.h"
@@ -89,14 +90,23 @@ TEST(Program, AnEndlessLineOfNulsEnds) {
     ASSERT_EQ(run.exit_code, 0) << "ended by signal " << run.signal;
 }
 
-// Results that cannot be written are reported, with a nonzero status: on a
-// full disk, and past a file-size limit (which leaves the first part written).
+// Results that cannot be written are reported, with a nonzero status, at
+// once: the pause, whose prompt is lost too, waits for no key (standard input
+// stays open). On a full disk, past a file-size limit (which leaves the first
+// part written), and on a closed standard output, after a listing long or short.
 TEST(Program, ResultsThatCannotBeWrittenAreAFailure) {
     const test_support::ScratchFolder folder("coins");
-    const std::string outputs[] = {"/dev/full", "'" + (folder / "out_limited").string() + "'"};
-    for (const std::string& output : outputs) {
-        SCOPED_TRACE(output);
-        const RunResult run = test_support::run_program_after("ulimit -f 1; exec >" + output, COINS_BINARY, "200\n");
+    const std::string limited = ">'" + (folder / "out_limited").string() + "'";
+    const std::pair<std::string, std::string> cases[] = {
+        {">/dev/full", "200\n"}, {">/dev/full", "5\n"}, {limited, "200\n"}, {">&-", "5\n"}};
+    for (const auto& [output, amount] : cases) {
+        SCOPED_TRACE(output + " " + amount);
+        test_support::RunOptions options;
+        options.setup = "ulimit -f 1; exec " + output;
+        options.input = amount;
+        options.keep_input_open = true;
+        options.timeout = std::chrono::seconds(20);
+        const RunResult run = test_support::run_program(COINS_BINARY, options);
         ASSERT_EQ(run.exit_code, 1) << "ended by signal " << run.signal;
         EXPECT_EQ(run.err, "ERRORE di scrittura: risultati incompleti\n");
     }

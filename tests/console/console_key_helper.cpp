@@ -11,9 +11,12 @@
 //   pause      console_pause, "after", then keys
 //   print      code page 437 text on std::cout and std::cerr
 //   terminal   "terminal <answer>" of output_is_terminal
+//   listing    for each line read, "riga <n>" through the listing writer,
+//              then "end"
 //   job <mode> runs <mode> in a job of its own, as a shell does: "stopped"
 //              when the job stops, and on SIGUSR1 the job goes on in front
 #include "platform/console/console.h"
+#include "platform/console/listing_writer.h"
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -118,6 +121,17 @@ int main(int argc, char** argv) {
     } else if (mode == "print") {
         std::cout << "\xC9\xCD\xBB \x8A\x97 abc\t~\x7F\n";
         std::cerr << "\xC9\x8A\n";
+    } else if (mode == "listing") {
+        platform::ListingWriter writer(std::cout);
+        long long lines = 0;
+        for (std::string typed; std::getline(std::cin, typed);) {
+            writer.put("riga ");
+            writer.put_number(++lines);
+            writer.put('\n');
+            writer.line_done();
+        }
+        writer.finish();
+        std::cout << "end\n";
     } else if (mode == "terminal") {
         std::cout << "terminal " << platform::output_is_terminal() << std::endl;
     } else {

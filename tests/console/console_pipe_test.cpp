@@ -99,7 +99,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "Premere un tasto per continuare . . . \nafter\nexit handler ran\n",
                  end_notice},
         PipeCase{"key_check_does_not_take_the_key", {"kbhit"}, "z", "kbhit 1\nkey 122\nexit handler ran\n", ""},
-        PipeCase{"output_on_a_pipe_is_no_terminal", {"terminal"}, "", "terminal 0\nexit handler ran\n", ""}),
+        PipeCase{"output_on_a_pipe_is_no_terminal", {"terminal"}, "", "terminal 0\nexit handler ran\n", ""},
+        PipeCase{"listing_lines", {"listing"}, "a\nb\n", "riga 1\nriga 2\nend\nexit handler ran\n", ""}),
     [](const testing::TestParamInfo<PipeCase>& info) { return std::string(info.param.name); });
 
 TEST(ConsolePipeKeyCheck, AnswersNoAtOnceWhileTheInputStaysOpen) {

@@ -47,6 +47,20 @@ TEST(ConsoleTerminal, OutputOnATerminalIsSeenAsOne) {
     child.finish();
 }
 
+// The listing writer's lines reach a terminal one by one: each shows before
+// the helper reads the next typed line, and none waits for a block.
+TEST(ConsoleTerminal, ListingLinesShowAsTheyAreWritten) {
+    RunningProgram child(CONSOLE_KEY_HELPER, on_terminal({"listing"}));
+    for (const std::string n : {"1", "2", "3"}) {
+        child.type("x\n");
+        EXPECT_EQ(child.read_until("riga " + n + "\r\n"), "x\r\nriga " + n + "\r\n");
+    }
+    child.type("\x04");
+    EXPECT_EQ(child.read_until("exit handler ran\r\n"), "end\r\nexit handler ran\r\n");
+    const test_support::RunResult r = child.finish();
+    ASSERT_EQ(r.exit_code, 0) << "ended by signal " << r.signal;
+}
+
 class ConsoleTerminalSignal : public testing::TestWithParam<int> {};
 
 TEST_P(ConsoleTerminalSignal, RestoresTheModeThenDiesOfTheSignal) {

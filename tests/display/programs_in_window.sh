@@ -17,6 +17,7 @@
 #                            exit status 0 with no report
 #            counts          exercises, its console a pipe: a result too
 #                            large to show at the longest line of sub-menu 5,
+#                            a long result whole on the row below its line,
 #                            a number beyond int typed again, item 6 twice
 #                            with the first count not a number, then 0 and
 #                            the credits, and exit status 0
@@ -162,18 +163,37 @@ repetitions() {
     esac
 }
 
-counts() {
+# Item 2 of sub-menu 5 with $1 elements in classes of $2, up to its box.
+arrangements() {
     main_menu
     type_line 5
     await_window_text "sub-menu 5" "1) Calcolo delle disposizioni semplici"
     type_line 2
     await_window_text "the question for the elements" "Inserisci il numero di elementi"
-    type_line -2147483648
+    type_line "$1"
     await_window_text "the question for the classes" "Inserisci il numero delle classi"
-    type_line 2147483647
+    type_line "$2"
     find_window WaitESC "the box after the arrangements"
+}
+
+counts() {
+    arrangements -2147483648 2147483647
     await_window_text "the message whole after the longest line of item 2" \
         "Il numero delle disposizioni con ripetizioni di -2147483648 elementi di classe 2147483647 e' :enorme"
+    answer_box WaitESC OK
+
+    # A result that would cross the right edge: whole, on the next row from
+    # the left margin (20 pixels lower).
+    arrangements -2147483648 2
+    await_window_text "the longest result of item 2 whole, below its line" \
+        "Il numero delle disposizioni con ripetizioni di -2147483648 elementi di classe 2 e' :" "4611686018427387904"
+    {
+        read -r line_x line_y
+        read -r number_x number_y
+    } <"$work/where"
+    [ $((number_x - line_x)) -ge -2 ] && [ $((number_x - line_x)) -le 2 ] &&
+        [ $((number_y - line_y)) -ge 18 ] && [ $((number_y - line_y)) -le 22 ] ||
+        fail "the result stands at $number_x,$number_y, not on the row below its line at $line_x,$line_y"
     answer_box WaitESC OK
 
     main_menu

@@ -438,6 +438,37 @@ TEST(CountsEndToEnd, MatrixItemsWriteTheirElementCount) {
     });
 }
 
+// The longest true results: each shows whole, on its row while the line ends
+// inside the window (102 characters from the left margin), else alone on the
+// next row from the left margin.
+TEST(CountsEndToEnd, TheLongestResultsShowWhole) {
+    const std::string ripetizioni = "Il numero delle disposizioni con ripetizioni di ";
+    verifica_tutti({
+        {"5\n2\n-2097152\n3\n",
+         "",
+         "",
+         {riga(3, {ripetizioni + "-2097152 elementi di classe 3 e' :-9223372036854775808"})},
+         false},
+        {"5\n2\n-999999999\n2\n",
+         "",
+         "",
+         {riga(3, {ripetizioni + "-999999999 elementi di classe 2 e' :999999998000000001"})},
+         false},
+        {"5\n2\n1000000000\n2\n",
+         "",
+         "",
+         {riga(3, {ripetizioni + "1000000000 elementi di classe 2 e' :"}), riga(4, {"1000000000000000000"})},
+         false},
+        {"5\n2\n-2147483648\n2\n",
+         "",
+         "",
+         {riga(3, {ripetizioni + "-2147483648 elementi di classe 2 e' :"}), riga(4, {"4611686018427387904"})},
+         false},
+        {"2\n4\n2147483647\n-2147483648\n", "", "", {riga(3, {moltiplicazione, "-4611686016279904256"})}, false},
+        {"2\n6\n-2147483648\n2147483647\n", "", "", {riga(2, {sottrazione, "-4294967295"})}, false},
+    });
+}
+
 namespace {
 
 // The counts' line, its line end included, is the console's: the next line
