@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <climits>
+#include <variant>
 #include <vector>
 
 #include "programs/exercises/esercizi.h"
@@ -34,10 +35,25 @@ BENCHMARK_CAPTURE(Conto, PermutazioniConRipetizione_max, PermutazioniConRipetizi
 // Products of some 33000 bits multiplied out: 4000! / 1000! over four factorials.
 BENCHMARK_CAPTURE(Conto, PermutazioniConRipetizione_lunga, PermutazioniConRipetizione, 4000,
                   std::vector<int>{1000, 1000, 1000, 1000, 944});
-// The longest products multiplied out, some 260000 bits each.
-BENCHMARK_CAPTURE(Conto, PermutazioniConRipetizione_piu_lunga, PermutazioniConRipetizione, INT_MAX,
-                  std::vector<int>{INT_MAX - 8400, 20240})
+// Products of some a million bits, the quotient 81.
+BENCHMARK_CAPTURE(Conto, PermutazioniConRipetizione_lunghissima, PermutazioniConRipetizione, INT_MAX,
+                  std::vector<int>{INT_MAX - 33800, 71373})
     ->Unit(benchmark::kMillisecond);
+
+// Item 6 at the longest products it works out: a dividend just short of 2^24
+// bits (541203 factors near 2^31) over a factorial as long; the quotient is
+// about 2^38.6. The time of one call is item 6's wait at its worst.
+void PermutazioniConRipetizione_al_limite(benchmark::State& state) {
+    const std::vector<int> ripetizioni = {INT_MAX - 541203, 913843};
+    for (auto _ : state) {
+        const Calcolo conto = PermutazioniConRipetizione(INT_MAX, ripetizioni);
+        if (!std::holds_alternative<Esatto>(conto) || !std::get<Esatto>(conto)) {
+            state.SkipWithError("the quotient at the bound was not worked out");
+            break;
+        }
+    }
+}
+BENCHMARK(PermutazioniConRipetizione_al_limite)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Conto, SommaIntervallo_max, SommaIntervallo, INT_MIN, INT_MAX);
 BENCHMARK_CAPTURE(Conto, SommaIntervallo_loop_max, somma_a_passi, INT_MIN, INT_MAX)->Unit(benchmark::kMillisecond);
 

@@ -84,53 +84,55 @@ std::optional<float> CoefficienteBinomiale(int n, int k) {
 
 std::vector<int> LeggiRipetizioni(std::istream& in) {
     std::vector<int> ripetizioni;
-    // The stream's own >>, so that a line may hold several counts; a failed
-    // read or the end of input counts as the closing 0, and the stream is
-    // cleared for later reads. The rest of a line with a count that does not
-    // convert is this read's too: left in the stream, a later read would meet
-    // it again at once instead of waiting for what the user types next.
+    // The stream's own >>, so that a line may hold several counts; a count
+    // that does not convert counts as the closing 0, and the stream is
+    // cleared for later reads. The rest of its line is this read's too: left
+    // in the stream, a later read would meet it again at once instead of
+    // waiting for what the user types next. At the end of input no 0 can
+    // come: the stream stays failed at its end, for the caller to end the run.
     for (int r = 0; in >> r && r != 0;) ripetizioni.push_back(r);
-    if (in.fail()) {
-        const bool fine = in.eof();
+    if (in.fail() && !in.eof()) {
         in.clear();
-        if (!fine) in.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+        in.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
     }
     return ripetizioni;
 }
 
-Esatto PermutazioniConRipetizione(int n, const std::vector<int>& ripetizioni) {
+Calcolo PermutazioniConRipetizione(int n, const std::vector<int>& ripetizioni) {
     // Factorials of 1 or less are 1: only counts of 2 or more divide.
-    std::vector<std::int64_t> divisori;
+    std::vector<std::uint32_t> divisori;
     for (const int r : ripetizioni)
-        if (r >= 2) divisori.push_back(r);
+        if (r >= 2) divisori.push_back(static_cast<std::uint32_t>(r));
     const std::int64_t elementi = std::max(n, 1);
     if (divisori.empty()) return PermSemp(elementi);
     // The largest count cancels the factors 1 to itself of n!.
     const auto piu_grande = std::max_element(divisori.begin(), divisori.end());
     const std::int64_t primo = *piu_grande;
     divisori.erase(piu_grande);
-    if (primo >= elementi) return primo == elementi && divisori.empty() ? 1 : 0;
+    if (primo >= elementi) return Esatto(primo == elementi && divisori.empty() ? 1 : 0);
 
-    // (primo + 1) ... n over the other factorials: their logarithms tell a
-    // quotient far beyond 64 bits, or far below 1, without the products.
+    // (primo + 1) ... n over the other factorials: their logarithms prove a
+    // quotient beyond 64 bits, or below 1, without the products (the margin
+    // of 1 is far above the error of the sums).
     const long double log_dividendo =
         std::lgamma(static_cast<long double>(elementi) + 1) - std::lgamma(static_cast<long double>(primo) + 1);
     long double log_quoziente = log_dividendo;
-    for (const std::int64_t d : divisori) log_quoziente -= std::lgamma(static_cast<long double>(d) + 1);
+    for (const std::uint32_t d : divisori) log_quoziente -= std::lgamma(static_cast<long double>(d) + 1);
     const long double ln2 = std::log(2.0L);
-    if (log_quoziente > 63 * ln2 + 1) return std::nullopt;
-    if (log_quoziente < -1) return 0;
-    // A quotient of 64 bits or less whose products are longer than this is
-    // not computed: the message stands for it too. At this length the two
-    // products take some tens of milliseconds; the time grows with the
-    // square of the length. Only counts adding up to more than n come here:
-    // up to n the quotient is n! / (primo! (n - primo)!) times a whole number,
-    // and one that fits in 64 bits leaves at most a few hundred factors.
-    constexpr int bit_massimi = 1 << 18;
-    if (log_dividendo > bit_massimi * ln2) return std::nullopt;
-
-    Naturale dividendo, divisore;
-    dividendo.PerDaA(static_cast<std::uint64_t>(primo) + 1, static_cast<std::uint64_t>(elementi));
-    for (const std::int64_t d : divisori) divisore.PerDaA(2, static_cast<std::uint64_t>(d));
-    return Quoziente(dividendo, divisore);
+    if (log_quoziente > 63 * ln2 + 1) return Esatto();
+    if (log_quoziente < -1) return Esatto(0);
+    // Between those the quotient may fit, and only the products tell it. With
+    // counts adding up to n or less it is n! / (primo! (n - primo)!) times a
+    // whole number, so one that fits leaves at most a few hundred factors.
+    // Beyond n it is in general no whole number, and the two products, about
+    // as long as each other (the divisor at most e times the dividend), can
+    // have billions of bits; cancelling their common prime factors would
+    // leave them about half as long, since the dividend's factors bring large
+    // primes that nothing divides. A dividend of 2^24 bits takes about half a
+    // second (bench/exercises, PermutazioniConRipetizione_al_limite, 0.45 s on
+    // 8 loaded cores), one twice as long about twice that: beyond 2^24 bits
+    // the quotient is not worked out.
+    constexpr long double bit_massimi = 1 << 24;
+    if (log_dividendo > bit_massimi * ln2) return NonCalcolato();
+    return Quoziente(static_cast<std::uint64_t>(primo) + 1, static_cast<std::uint64_t>(elementi), divisori);
 }

@@ -64,11 +64,7 @@ int LeggiConsole() {
     if (!(std::cin >> n)) {
         // The end of the console's input ends the run, as at a prompt in the
         // window: no later read could be answered.
-        if (std::cin.eof()) {
-            std::cout.flush();
-            std::cerr << "fine dell'input: uscita" << std::endl;
-            std::exit(0);
-        }
+        if (std::cin.eof()) FineDellInput();
         n = 0;
         std::cin.clear();
     }
@@ -76,6 +72,12 @@ int LeggiConsole() {
     // after the end of input there is no rest, and nothing is read.
     if (!std::cin.eof()) std::cin.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
     return n;
+}
+
+void FineDellInput() {
+    std::cout.flush();
+    std::cerr << "fine dell'input: uscita" << std::endl;
+    std::exit(0);
 }
 
 void Console(const char* testo) { std::cout << testo << std::flush; }

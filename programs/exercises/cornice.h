@@ -40,6 +40,9 @@ void Elenca(Tartaruga& t, VettoreInt& v, int n);
 // gives 0 and clears the stream, so later reads still work. The end of input
 // ends the run as the window's key reads do (notice, exit status 0).
 int LeggiConsole();
+// Ends the run at the end of the console's input: what was written is shown,
+// then the notice on standard error, and exit status 0.
+[[noreturn]] void FineDellInput();
 // Writes console text and flushes it, so it shows before any box or wait.
 void Console(const char* testo);
 

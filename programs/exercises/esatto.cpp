@@ -1,16 +1,22 @@
-// Exact integers: the checked product, the text of a result, and the long
-// natural numbers with their quotient.
+// Exact integers: the checked product, the text of a result, and the
+// quotient of long products, worked out with GMP.
 //
-// Layer: programs/exercises. Relies on the standard library only.
+// Layer: programs/exercises. Relies on GMP (gmpxx).
 #include "programs/exercises/esatto.h"
 
+#include <gmpxx.h>
+
 #include <cstddef>
+
+static_assert(sizeof(long) == sizeof(std::int64_t), "GMP's signed long holds the 64-bit result");
 
 // Short enough to show whole after the longest result line of every item,
 // at the 800-pixel window's right edge.
 const char* const risultato_troppo_grande = "enorme";
 
 std::string Testo(Esatto valore) { return valore ? std::to_string(*valore) : risultato_troppo_grande; }
+
+std::string Testo(NonCalcolato) { return "non calcolabile: numeri troppo lunghi"; }
 
 Esatto Per(Esatto a, Esatto b) {
     std::int64_t prodotto = 0;
@@ -20,81 +26,41 @@ Esatto Per(Esatto a, Esatto b) {
 
 namespace {
 
-using Cifre = std::vector<std::uint32_t>;
-
-void TogliZeri(Cifre& c) {
-    while (c.size() > 1 && c.back() == 0) c.pop_back();
-}
-
-// -1, 0 or 1 as a is below, equal to or above b.
-int Confronta(const Cifre& a, const Cifre& b) {
-    if (a.size() != b.size()) return a.size() < b.size() ? -1 : 1;
-    for (std::size_t i = a.size(); i-- > 0;)
-        if (a[i] != b[i]) return a[i] < b[i] ? -1 : 1;
-    return 0;
-}
-
-// c times 2^bit, for bit below 64.
-Cifre Spostato(const Cifre& c, unsigned bit) {
-    Cifre r(bit / 32, 0);
-    const unsigned resto = bit % 32;
-    std::uint32_t riporto = 0;
-    for (const std::uint32_t cifra : c) {
-        r.push_back(resto == 0 ? cifra : (cifra << resto) | riporto);
-        riporto = resto == 0 ? 0 : cifra >> (32 - resto);
+// da (da + 1) ... a, 1 when a < da. Each half is multiplied apart, so that
+// the products are of operands of like length, where GMP is fastest.
+mpz_class Prodotto(std::uint64_t da, std::uint64_t a) {
+    if (a < da) return 1;
+    if (a - da < 16) {
+        mpz_class p = 1;
+        for (std::uint64_t f = da;; ++f) {  // counted up to a itself, which may be 2^64 - 1
+            p *= static_cast<unsigned long>(f);
+            if (f == a) break;
+        }
+        return p;
     }
-    r.push_back(riporto);
-    TogliZeri(r);
-    return r;
+    const std::uint64_t mezzo = da + (a - da) / 2;
+    return Prodotto(da, mezzo) * Prodotto(mezzo + 1, a);
 }
 
-// a - b, for a not below b.
-void Sottrai(Cifre& a, const Cifre& b) {
-    std::int64_t prestito = 0;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        std::int64_t d = static_cast<std::int64_t>(a[i]) - prestito - (i < b.size() ? b[i] : 0);
-        prestito = d < 0;
-        a[i] = static_cast<std::uint32_t>(d + (prestito << 32));
+// The product of the factorials of fattoriali[da] to fattoriali[a - 1], a
+// half at a time as above.
+mpz_class Fattoriali(const std::vector<std::uint32_t>& fattoriali, std::size_t da, std::size_t a) {
+    if (a == da) return 1;
+    if (a - da == 1) {
+        mpz_class f;
+        mpz_fac_ui(f.get_mpz_t(), fattoriali[da]);
+        return f;
     }
-    TogliZeri(a);
+    const std::size_t mezzo = da + (a - da) / 2;
+    return Fattoriali(fattoriali, da, mezzo) * Fattoriali(fattoriali, mezzo, a);
 }
 
 }  // namespace
 
-void Naturale::Per(std::uint64_t f) {
-    unsigned __int128 riporto = 0;
-    for (std::uint32_t& cifra : cifre_) {
-        riporto += static_cast<unsigned __int128>(cifra) * f;
-        cifra = static_cast<std::uint32_t>(riporto);
-        riporto >>= 32;
-    }
-    for (; riporto != 0; riporto >>= 32) cifre_.push_back(static_cast<std::uint32_t>(riporto));
-    TogliZeri(cifre_);
-}
-
-void Naturale::PerDaA(std::uint64_t da, std::uint64_t a) {
-    // One pass over the digits for each group of factors whose product fits.
-    std::uint64_t gruppo = 1;
-    for (std::uint64_t f = da; f <= a; ++f) {
-        if (gruppo > UINT64_MAX / f) {
-            Per(gruppo);
-            gruppo = 1;
-        }
-        gruppo *= f;
-    }
-    Per(gruppo);
-}
-
-Esatto Quoziente(const Naturale& a, const Naturale& b) {
-    // Long division one bit at a time: the quotient has at most 63 bits.
-    if (Confronta(a.cifre_, Spostato(b.cifre_, 63)) >= 0) return std::nullopt;
-    Cifre resto = a.cifre_;
-    std::int64_t quoziente = 0;
-    for (unsigned bit = 63; bit-- > 0;) {
-        const Cifre parte = Spostato(b.cifre_, bit);
-        if (Confronta(resto, parte) < 0) continue;
-        Sottrai(resto, parte);
-        quoziente |= std::int64_t{1} << bit;
-    }
-    return quoziente;
+Esatto Quoziente(std::uint64_t da, std::uint64_t a, const std::vector<std::uint32_t>& fattoriali) {
+    mpz_class q = Prodotto(da, a);
+    // Both are positive: the truncated quotient is the floor.
+    q /= Fattoriali(fattoriali, 0, fattoriali.size());
+    if (!mpz_fits_slong_p(q.get_mpz_t())) return std::nullopt;
+    return mpz_get_si(q.get_mpz_t());
 }

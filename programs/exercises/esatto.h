@@ -1,13 +1,15 @@
 // Exact integers for the exercises' results: no step wraps, a result is shown
 // in full while it fits in 64 bits, and a message stands in place of a larger
-// one.
+// one, or of one whose operands are too long to work out.
 //
-// Layer: programs/exercises. Relies on the standard library only.
+// Layer: programs/exercises. Relies on the standard library, and on GMP for
+// the long products behind a quotient.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 // The true value of a result while it fits in 64 bits; empty beyond.
@@ -22,21 +24,20 @@ std::string Testo(Esatto valore);
 // a x b; empty when either is empty or the true product lies beyond 64 bits.
 Esatto Per(Esatto a, Esatto b);
 
-// A natural number of any size, for products too long for 64 bits.
-class Naturale {
-public:
-    explicit Naturale(std::uint32_t valore = 1) : cifre_{valore} {}
+// floor(da (da + 1) ... a / (f_1! f_2! ...)) for the f_i of `fattoriali`,
+// empty when it lies beyond 64 bits; an empty range is 1, and so is the
+// factorial of 0 or 1. Exact at any length (GMP): the time grows with the
+// length of the two products.
+Esatto Quoziente(std::uint64_t da, std::uint64_t a, const std::vector<std::uint32_t>& fattoriali);
 
-    // Multiplies the number by f.
-    void Per(std::uint64_t f);
-
-    // Multiplies the number by da, da + 1, ..., a (nothing when a < da), as
-    // many factors a step as fit in 64 bits; 0 < da, a < 2^32.
-    void PerDaA(std::uint64_t da, std::uint64_t a);
-
-    // floor(a / b), empty when it lies beyond 64 bits; b is not 0.
-    friend Esatto Quoziente(const Naturale& a, const Naturale& b);
-
-private:
-    std::vector<std::uint32_t> cifre_;  // base 2^32, lowest first, no leading zero beyond the first
+// Stands for a result not worked out: its operands are too long, and it may
+// still be small enough to show.
+struct NonCalcolato {
+    friend bool operator==(NonCalcolato, NonCalcolato) { return true; }
 };
+
+// Written in place of a result not worked out.
+std::string Testo(NonCalcolato);
+
+// An exact result (or the message for one too large), or none worked out.
+using Calcolo = std::variant<Esatto, NonCalcolato>;

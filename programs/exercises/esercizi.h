@@ -115,8 +115,10 @@ Esatto PermSemp(std::int64_t n);            // n!; 1 when n <= 0
 std::optional<float> CombinazioniSemplici(int n, int k);
 // PermSemp(n) / (PermSemp(k) PermSemp(n - k)), the integer quotient as a float.
 std::optional<float> CoefficienteBinomiale(int n, int k);
-// Reads counts up to a 0, a failed read or the end of input (the stream is
-// then cleared, and a failed read's line dropped); the counts before it.
+// Reads counts up to a 0, a count that does not convert (the stream is then
+// cleared, and that count's line dropped) or the end of input (the stream is
+// then left failed at its end); the counts before it.
 std::vector<int> LeggiRipetizioni(std::istream& in);
-// PermSemp(n) / the product of the counts' PermSemp, the integer quotient.
-Esatto PermutazioniConRipetizione(int n, const std::vector<int>& ripetizioni);
+// PermSemp(n) / the product of the counts' PermSemp, the integer quotient;
+// not worked out where the products are too long and it may fit.
+Calcolo PermutazioniConRipetizione(int n, const std::vector<int>& ripetizioni);

@@ -6,6 +6,7 @@
 // console), the exact integers and the shared counts.
 #include <cstdint>
 #include <iostream>
+#include <variant>
 
 #include "programs/exercises/cornice.h"
 #include "programs/exercises/esercizi.h"
@@ -91,9 +92,11 @@ void main50() {
     Riga(t, 2);
     t << "Inserisci il numero di ripetizioni di ogni elemento \nin sequenza e quando hai finito digita 0" << endl;
     const std::vector<int> ripetizioni = LeggiRipetizioni(std::cin);
+    if (!std::cin) FineDellInput();  // the input ended before the closing 0
     Riga(t, 3);
     std::cout << "Le permutazioni con ripetizioni di " << n << " elementi sono uguali a "
-              << Testo(PermutazioniConRipetizione(n, ripetizioni)) << std::flush;
+              << std::visit([](auto conto) { return Testo(conto); }, PermutazioniConRipetizione(n, ripetizioni))
+              << std::flush;
     WaitESC();
 }
 

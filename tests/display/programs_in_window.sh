@@ -21,6 +21,10 @@
 #                            a number beyond int typed again, item 6 twice
 #                            with the first count not a number, then 0 and
 #                            the credits, and exit status 0
+#            console-end     exercises, its console a pseudo-terminal: item 6
+#                            with 5 elements, the count 2 and Ctrl+D ends the
+#                            run there, with the notice, no result, no box and
+#                            exit status 0
 #   setting  openbox | none (no window manager)
 # Exit 77 (skipped) when Xvfb cannot run.
 run="$1"
@@ -219,6 +223,23 @@ counts() {
     ends_with 0 "the end after the counts"
 }
 
+# Ctrl+D on the console's terminal among the counts of item 6: the end of
+# input, which ends the run at once.
+console_end() {
+    main_menu
+    type_line 5
+    await_window_text "sub-menu 5" "1) Calcolo delle disposizioni semplici"
+    type_line 6
+    await_window_text "the question for the elements" "Inserisci il numero di elementi"
+    type_line 5
+    await_window_text "the question for the counts" "Inserisci il numero di ripetizioni di ogni elemento"
+    printf '2\n\004' >&3
+    ends_with 0 "the end at Ctrl+D among the counts"
+    grep -q "fine dell'input: uscita" "$work/out" ||
+        fail "Ctrl+D among the counts did not end the run with the notice"
+    ! grep -q "uguali a" "$work/out" || fail "Ctrl+D among the counts gave a result"
+}
+
 gallery() {
     drawing=1
     while [ "$drawing" -le 14 ]; do
@@ -241,6 +262,14 @@ if [ "$run" = counts ]; then
     "$program" <"$work/input" >"$work/out" 2>"$work/err" &
     program_pid=$!
     exec 3>"$work/input"
+elif [ "$run" = console-end ]; then
+    # The console on a pseudo-terminal of script's, which passes on what is
+    # written to descriptor 3 as typed keys; the terminal's output, the
+    # notice included, goes to $work/out.
+    mkfifo "$work/input"
+    script -q -e -c "exec '$program'" /dev/null <"$work/input" >"$work/out" 2>"$work/err" &
+    program_pid=$!
+    exec 3>"$work/input"
 else
     start_program "$program"
 fi
@@ -252,6 +281,7 @@ case "$run" in
     game) game ;;
     gallery) gallery ;;
     counts) counts ;;
+    console-end) console_end ;;
     *) fail "unknown run $run" ;;
 esac
 echo "passed: $run ($setting)"

@@ -371,7 +371,6 @@ TEST(CountsEndToEnd, CombinatoricsItemsWriteTheirCount) {
          true},
         {"5\n6\n4\n2\n2\n0", "", ripetizioni + "6", {}, false},
         {"5\n6\n4\n2 x\n", "", ripetizioni + "12", {}, false},
-        {"5\n6\n4\n2", "", ripetizioni + "12", {}, false},
 
         {"5\n6\n4\n34 0", "", ripetizioni + "0", {}, false},
         {"5\n6\n13\n12 1 0", "", "Le permutazioni con ripetizioni di 13 elementi sono uguali a 13", {}, false},
@@ -483,6 +482,36 @@ TEST(CountsEndToEnd, TheLineOfTheCountsBelongsToTheConsole) {
     Pagina pagina;
     confronta_risultato(pagina, cartella.foto(2), "7",
                         {{-320, 190, {"Il numero di permutazioni circolari con 4 elementi \x8a 6"}}}, true);
+}
+
+// Item 6's quotient where the counts add up to more than n: worked out
+// exactly from products of up to a million bits, and a text of its own where
+// the products are too long and the quotient may fit (here about 9.9e10).
+TEST(CountsEndToEnd, RepetitionsBeyondNTrueOrNotWorkedOut) {
+    const std::string ripetizioni = "Le permutazioni con ripetizioni di 2147483647 elementi sono uguali a ";
+    verifica_tutti({
+        {"5\n6\n2147483647\n2147449847 71373 0", "", ripetizioni + "81", {}, false},
+        {"5\n6\n2147483647\n1073741824 1145212678 0",
+         "",
+         ripetizioni + "non calcolabile: numeri troppo lunghi",
+         {},
+         false},
+    });
+}
+
+// The end of input among the counts ends the run there, with the notice and
+// no result; right after the closing 0 the result comes, and the next read ends it.
+TEST(CountsEndToEnd, TheEndOfInputAmongTheCountsEndsTheRun) {
+    for (const char* tasti : {"5\n6\n4\n2", "5\n6\n4\n2 2\n", "5\n6\n4\n"}) {
+        SCOPED_TRACE(tasti);
+        const esercizi_e2e::Cartella cartella("counts-end");
+        const test_support::RunResult r = esegui(tasti, cartella.str());
+        EXPECT_EQ(r.exit_code, 0) << r.err;
+        EXPECT_EQ(testi_box(r.err), std::vector<std::string>{}) << r.err;
+        EXPECT_EQ(r.out, "");
+        EXPECT_NE(r.err.find("fine dell'input: uscita"), std::string::npos) << r.err;
+    }
+    verifica_tutti({{"5\n6\n4\n2 0", "", "Le permutazioni con ripetizioni di 4 elementi sono uguali a 12", {}, false}});
 }
 
 }  // namespace

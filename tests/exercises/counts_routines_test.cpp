@@ -242,33 +242,39 @@ TEST(CombinatoricsRoutines, RepetitionCountsEndAtZeroAFailedReadOrTheEnd) {
         const char* console;
         std::vector<int> ripetizioni;
         const char* resto;
+        bool finito;  // the input ended before the closing 0: the stream is left failed at its end
     } casi[] = {
-        {"2 2 0", {2, 2}, ""},
-        {"2\n2\n0\n", {2, 2}, "\n"},
-        {"3 0 4", {3}, " 4"},  // the counts after the 0 stay for later reads
-        {"0", {}, ""},
-        {"", {}, ""},
-        {"2", {2}, ""},
+        {"2 2 0", {2, 2}, "", false},
+        {"2\n2\n0\n", {2, 2}, "\n", false},
+        {"3 0 4", {3}, " 4", false},  // the counts after the 0 stay for later reads
+        {"0", {}, "", false},
+        {"", {}, "", true},
+        {"2", {2}, "", true},
+        {"2 2\n", {2, 2}, "", true},
         // A count that does not convert ends the counts and takes the rest
         // of its line; the next line stays for later reads.
-        {"2 x 3", {2}, ""},
-        {"2 x 3\n4 0\n", {2}, "4 0\n"},
-        {"abc\n", {}, ""},
-        {"-3 +4 0", {-3, 4}, ""},
-        {"3 99999999999 5\n6", {3}, "6"},  // out of range: a failed read
+        {"2 x 3", {2}, "", false},
+        {"2 x 3\n4 0\n", {2}, "4 0\n", false},
+        {"abc\n", {}, "", false},
+        {"-3 +4 0", {-3, 4}, "", false},
+        {"3 99999999999 5\n6", {3}, "6", false},  // out of range: a failed read
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.console);
         std::istringstream in(c.console);
         EXPECT_EQ(LeggiRipetizioni(in), c.ripetizioni);
-        EXPECT_FALSE(in.fail());
+        EXPECT_EQ(in.fail(), c.finito);
+        if (in.fail()) {
+            EXPECT_TRUE(in.eof()) << "failed before the end of input";
+        }
+        in.clear();
         EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), c.resto);
     }
 }
 
 // n! over the product of the counts' factorials, in plain 128-bit
 // factorials: n! fits up to 34!, and a product beyond 34! exceeds it.
-Esatto quoziente_piano(int n, const std::vector<int>& ripetizioni) {
+Calcolo quoziente_piano(int n, const std::vector<int>& ripetizioni) {
     auto fattoriale = [](int m) {
         Grande f = 1;
         for (int i = 2; i <= m; ++i) f *= static_cast<Grande>(i);
@@ -276,7 +282,7 @@ Esatto quoziente_piano(int n, const std::vector<int>& ripetizioni) {
     };
     Grande divisore = 1;
     for (const int r : ripetizioni)
-        if (__builtin_mul_overflow(divisore, fattoriale(r), &divisore)) return 0;
+        if (__builtin_mul_overflow(divisore, fattoriale(r), &divisore)) return Esatto(0);
     const Grande q = fattoriale(n) / divisore;
     return q > static_cast<Grande>(INT64_MAX) ? oltre : Esatto(static_cast<std::int64_t>(q));
 }
@@ -293,11 +299,13 @@ TEST(CombinatoricsRoutines, RepetitionsMatchPlainFactorials) {
                 }
 }
 
+constexpr NonCalcolato troppo_lunghi{};  // products too long to work out, and the quotient may fit
+
 TEST(CombinatoricsRoutines, RepetitionsAtTheirLargestInputs) {
     const struct {
         int n;
         std::vector<int> ripetizioni;
-        Esatto atteso;
+        Calcolo atteso;
     } casi[] = {
         {4, {2, 2}, 6},
         {4, {2}, 12},
@@ -316,13 +324,22 @@ TEST(CombinatoricsRoutines, RepetitionsAtTheirLargestInputs) {
         {2000000000, {1999999990, 60}, 123062319780},
         {4000, {1000, 1000, 1000, 1000, 944}, 360},     // products of some 33000 bits
         {12000, {6000, 6000, 1336, 0}, 2513436133667},  // products of some 78000 bits
-        // Products of some 260000 bits, the longest multiplied out; beyond
-        // that the message stands for a quotient that would fit (here 81).
+        // Counts adding up to more than n, the quotient not a whole number:
+        // products of some 260000 bits to some a million.
         {INT_MAX, {INT_MAX - 8400, 20240}, 1178057943334268945},
-        {INT_MAX, {INT_MAX - 33800, 71373}, oltre},
+        {23999, {4853, 4853, 4853, 4853, 4853, 4853}, 1984},
+        {38062, {20363, 20363}, 2112071873896796},
+        {86526, {7, 2, 4251, 37239, 51855, 7}, 85377318501},
+        {INT_MAX, {INT_MAX - 33800, 71373}, 81},
+        // Products of billions of bits: beyond 64 bits by their logarithms,
+        // below 1, or in between and not worked out (here about 9.9e10).
         {INT_MAX, {1 << 30, (1 << 30) - 1}, oltre},
         {INT_MAX, {1 << 30, 1 << 30}, oltre},
         {INT_MAX, {1 << 20}, oltre},
+        {INT_MAX, {1 << 30, 1145212678}, troppo_lunghi},
+        {INT_MAX, {INT_MAX - 541204, 913844}, troppo_lunghi},  // a dividend just beyond 2^24 bits
+        {INT_MAX, {1 << 30, 1145212678, 3}, troppo_lunghi},
+        {INT_MAX, {1 << 30, 1145212678, 40}, 0},
         {1 << 20, {1 << 30}, 0},
         {3, {INT_MAX}, 0},
         {-5, {2}, 0},

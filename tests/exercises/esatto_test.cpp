@@ -1,10 +1,12 @@
-// The exact integers of the exercises: the checked product, the text of a
-// result, and the quotient of long natural numbers against 128-bit division.
+// The exact integers of the exercises: the checked product, the texts of a
+// result, and the quotient of a range's product over factorials against
+// 128-bit division.
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <initializer_list>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "programs/exercises/esatto.h"
 
@@ -36,76 +38,66 @@ TEST(ExactIntegers, TextIsTheNumberInFullOrTheMessage) {
     EXPECT_EQ(Testo(INT64_MIN), "-9223372036854775808");
     EXPECT_EQ(Testo(std::nullopt), "enorme");
     EXPECT_EQ(Testo(std::nullopt), risultato_troppo_grande);
+    EXPECT_EQ(Testo(NonCalcolato()), "non calcolabile: numeri troppo lunghi");
 }
 
-// The product of the factors, as a Naturale and in 128 bits.
-struct Prodotto {
-    Naturale naturale;
-    Grande valore = 1;
-};
-Prodotto prodotto(std::initializer_list<std::uint32_t> fattori) {
-    Prodotto p;
-    for (const std::uint32_t f : fattori) {
-        p.naturale.Per(f);
-        p.valore *= f;
-    }
-    return p;
-}
+constexpr std::uint64_t due_alla_63 = std::uint64_t{1} << 63;
 
 TEST(ExactIntegers, QuotientAtTheEdgeOf64Bits) {
-    const Prodotto massimo = prodotto({7, 7, 73, 127, 337, 92737, 649657});  // 2^63 - 1
-    const Prodotto due_alla_63 = prodotto({1u << 31, 1u << 31, 2});
-    const Prodotto uno = prodotto({});
-    EXPECT_EQ(Quoziente(massimo.naturale, uno.naturale), INT64_MAX);
-    EXPECT_EQ(Quoziente(due_alla_63.naturale, uno.naturale), std::nullopt);
-    EXPECT_EQ(Quoziente(due_alla_63.naturale, prodotto({2}).naturale), std::int64_t{1} << 62);
-    EXPECT_EQ(Quoziente(uno.naturale, massimo.naturale), 0);
-    EXPECT_EQ(Quoziente(prodotto({0}).naturale, massimo.naturale), 0);
-    EXPECT_EQ(Quoziente(massimo.naturale, massimo.naturale), 1);
-}
-
-// A range multiplied a group of factors at a time equals the same range
-// multiplied one factor at a time: each divides the other exactly once.
-TEST(ExactIntegers, RangesInGroupsEqualTheFactorsOneByOne) {
     const struct {
-        std::uint32_t da, a;
+        std::uint64_t da, a;
+        std::vector<std::uint32_t> fattoriali;
+        Esatto quoziente;
     } casi[] = {
-        {2, 1},    {1, 1}, {2, 34}, {7, 7}, {65535, 65537}, {4294967293u, 4294967295u}, {2147480000u, 2147483647u},
-        {2, 3000},
+        {2, 1, {}, 1},  // an empty range
+        {7, 7, {0, 1}, 7},
+        {INT64_MAX, INT64_MAX, {}, INT64_MAX},
+        {due_alla_63, due_alla_63, {}, std::nullopt},
+        {due_alla_63, due_alla_63, {2}, std::int64_t{1} << 62},
+        {UINT64_MAX, UINT64_MAX, {}, std::nullopt},
+        {UINT64_MAX, UINT64_MAX, {3}, 3074457345618258602},  // rounded down
+        {1, 20, {}, 2432902008176640000},
+        {1, 21, {}, std::nullopt},
+        {1, 21, {2}, std::nullopt},
+        {1, 21, {3}, 8515157028618240000},
+        {1, 5, {3, 3}, 3},  // 120 / 36
+        {2, 3, {4}, 0},
+        {1, 20, {5, 5, 5, 5}, 11732745024},
+        {1, 20, {2, 2, 2, 2, 2, 2, 2, 2, 2, 2}, 2375880867360000},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(std::to_string(c.da) + ".." + std::to_string(c.a));
-        Naturale gruppi, uno_a_uno;
-        gruppi.PerDaA(c.da, c.a);
-        for (std::uint64_t f = c.da; f <= c.a; ++f) uno_a_uno.Per(static_cast<std::uint32_t>(f));
-        EXPECT_EQ(Quoziente(gruppi, uno_a_uno), 1);
-        EXPECT_EQ(Quoziente(uno_a_uno, gruppi), 1);
+        EXPECT_EQ(Quoziente(c.da, c.a, c.fattoriali), c.quoziente);
     }
-    // A 64-bit factor: (2^64 - 1) over (2^32 - 1) is 2^32 + 1.
-    Naturale grande, piccolo;
-    grande.Per(UINT64_MAX);
-    piccolo.Per(4294967295u);
-    EXPECT_EQ(Quoziente(grande, piccolo), (std::int64_t{1} << 32) + 1);
+}
+
+// Long ranges, split in halves down to a few factors, take every factor once:
+// 1..a over a! is 1, over (a - 1)! it is a, over (a + 1)! it is 0.
+TEST(ExactIntegers, LongRangesTakeEveryFactorOnce) {
+    for (const std::uint32_t a : {15u, 16u, 17u, 33u, 1000u, 3001u}) {
+        SCOPED_TRACE(a);
+        EXPECT_EQ(Quoziente(1, a, {a}), 1);
+        EXPECT_EQ(Quoziente(1, a, {a - 1}), a);
+        EXPECT_EQ(Quoziente(1, a, {a + 1}), 0);
+    }
 }
 
 TEST(ExactIntegers, QuotientMatches128BitDivision) {
     std::mt19937 caso(12345);
     for (int prova = 0; prova < 20000; ++prova) {
-        // Up to four factors a side, each of up to 32 bits: at most 128 bits.
-        auto fattori = [&](Prodotto& p) {
-            const int quanti = static_cast<int>(caso() % 5);
-            for (int i = 0; i < quanti; ++i) {
-                const std::uint32_t f = caso() >> (caso() % 32) | 1u;
-                p.naturale.Per(f);
-                p.valore *= f;
-            }
-        };
-        Prodotto a, b;
-        fattori(a);
-        fattori(b);
-        const Grande q = a.valore / b.valore;
+        // A range within 1..34 and up to four factorials of up to 12: at most 128 bits a side.
+        const std::uint64_t a = caso() % 35, da = 1 + caso() % 35;
+        Grande dividendo = 1, divisore = 1;
+        for (std::uint64_t f = da; f <= a; ++f) dividendo *= f;
+        std::vector<std::uint32_t> fattoriali(caso() % 5);
+        for (std::uint32_t& f : fattoriali) {
+            f = caso() % 13;
+            for (std::uint32_t i = 2; i <= f; ++i) divisore *= i;
+        }
+        if (divisore > dividendo * 40) continue;  // keep mostly quotients of 1 or more
+        const Grande q = dividendo / divisore;
         const Esatto atteso = q > static_cast<Grande>(INT64_MAX) ? Esatto() : Esatto(static_cast<std::int64_t>(q));
-        ASSERT_EQ(Quoziente(a.naturale, b.naturale), atteso) << prova;
+        ASSERT_EQ(Quoziente(da, a, fattoriali), atteso) << prova;
     }
 }
 
