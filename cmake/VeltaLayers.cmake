@@ -1,12 +1,15 @@
 # The layers and the checks that hold them (docs/architecture.md, Layers).
 #
 # Every target has a rank: its layer, named by the top folder it is defined
-# in (velta_layers), and its place in that layer, from the layer's order
-# (velta_layer_order) or, in a layer without one, libraries first and
-# executables after them. A target links only targets below it: of a lower
-# layer, or of its own layer at an earlier place. velta_check_layers refuses
-# any other link at configure time, and checks each target's calls against
-# its links in the build.
+# in (velta_layers), and its place in that layer: in the layer's order
+# (velta_layer_order), or, in a layer without one, above every target of
+# the layer that it links, directly or through others. A target links only
+# targets below it: of a lower layer, or of its own layer at an earlier
+# place; the targets of a cycle of links stand at one place, so that none of
+# them is below another. velta_check_layers refuses any other link at
+# configure time, and any link it cannot read (a generator expression other
+# than $<LINK_ONLY:...>), and checks each target's calls against its links
+# in the build.
 
 set(VELTA_CHECK_LINKS_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/../scripts/check_links.sh)
 
@@ -24,15 +27,15 @@ endfunction()
 
 # velta_layer_order(<layer> <target>...)
 # The targets of a layer (`platform`, or `programs/shell` in a layer of
-# folders), lowest first; each target of the layer must be listed.
+# folders), lowest first; each target of the layer must be listed. A layer
+# without an order ranks its targets by their links.
 function(velta_layer_order layer)
   set_property(GLOBAL PROPERTY VELTA_ORDER_${layer} ${ARGN})
   set_property(GLOBAL PROPERTY VELTA_ORDERED_${layer} TRUE)
 endfunction()
 
-# The rank of `target` in `out`: its layer's height (0 the lowest), the
-# layer's name and the target's place in it (1 the first).
-function(velta_rank target out)
+# The layer of `target` in `out`: its height (0 the lowest) and its name.
+function(velta_layer_of target out)
   get_target_property(dir ${target} SOURCE_DIR)
   file(RELATIVE_PATH path ${CMAKE_SOURCE_DIR} ${dir})
   string(REPLACE "/" ";" parts "${path}/")
@@ -54,23 +57,34 @@ function(velta_rank target out)
   if(height LESS 0)
     message(FATAL_ERROR "Layers: ${target} is defined in ${path}/, which is in no layer (velta_layers: ${layers})")
   endif()
-  get_property(ordered GLOBAL PROPERTY VELTA_ORDERED_${layer})
-  if(ordered)
-    get_property(order GLOBAL PROPERTY VELTA_ORDER_${layer})
-    list(FIND order ${target} place)
-    if(place LESS 0)
-      message(FATAL_ERROR "Layers: ${target} has no place in the order of the layer ${layer} "
-                          "(velta_layer_order(${layer} ${order}))")
-    endif()
-    math(EXPR place "${place} + 1")
-  else()
-    get_target_property(type ${target} TYPE)
-    set(place 1)
-    if(type STREQUAL "EXECUTABLE")
-      set(place 2)
-    endif()
+  set(${out} ${height} ${layer} PARENT_SCOPE)
+endfunction()
+
+# The place of `target` in the ordered layer `layer` (1 the first), in `out`.
+function(velta_ordered_place target layer out)
+  get_property(order GLOBAL PROPERTY VELTA_ORDER_${layer})
+  list(FIND order ${target} place)
+  if(place LESS 0)
+    message(FATAL_ERROR "Layers: ${target} has no place in the order of the layer ${layer} "
+                        "(velta_layer_order(${layer} ${order}))")
   endif()
-  set(${out} ${height} ${layer} ${place} PARENT_SCOPE)
+  math(EXPR place "${place} + 1")
+  set(${out} ${place} PARENT_SCOPE)
+endfunction()
+
+# The targets that `target` reaches through the links `same_<name>` (those
+# of its own layer), in `out`: itself among them only through a cycle.
+function(velta_reach target out)
+  set(reached "")
+  set(queue ${same_${target}})
+  while(queue)
+    list(POP_FRONT queue next)
+    if(NOT next IN_LIST reached)
+      list(APPEND reached ${next})
+      list(APPEND queue ${same_${next}})
+    endif()
+  endwhile()
+  set(${out} ${reached} PARENT_SCOPE)
 endfunction()
 
 # TRUE in `out` when the rank `lower` is below the rank `upper`.
@@ -90,18 +104,41 @@ function(velta_rank_below lower upper out)
   set(${out} ${below} PARENT_SCOPE)
 endfunction()
 
-# The targets of the project's own that `target` names in its links, in `out`.
-function(velta_named_links target out)
+# The links of `target`, private and interface ones alike, each as written
+# once any $<LINK_ONLY:...> around it is taken off, in `out`. CMake's own
+# markers of a link made from another folder (::@...) are left out.
+function(velta_link_items target out)
   get_target_property(type ${target} TYPE)
   set(links "")
   if(NOT type STREQUAL "INTERFACE_LIBRARY")
     get_target_property(links ${target} LINK_LIBRARIES)
   endif()
   get_target_property(interface ${target} INTERFACE_LINK_LIBRARIES)
-  set(named "")
+  set(items "")
   foreach(link ${links} ${interface})
-    string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" link "${link}")
-    if(TARGET "${link}")
+    set(bare "")
+    while(NOT bare STREQUAL link)
+      set(bare "${link}")
+      string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" link "${link}")
+    endwhile()
+    if(NOT link MATCHES "^(::@|.*-NOTFOUND$)" AND NOT link IN_LIST items)
+      list(APPEND items "${link}")
+    endif()
+  endforeach()
+  set(${out} ${items} PARENT_SCOPE)
+endfunction()
+
+# The targets of the project's own that `target` names in its links, in
+# `out`; in `unreadable`, the links that the check cannot read: any other
+# generator expression, which may stand for any target.
+function(velta_named_links target out unreadable)
+  velta_link_items(${target} items)
+  set(named "")
+  set(hidden "")
+  foreach(link ${items})
+    if(link MATCHES "\\$<")
+      list(APPEND hidden "${link}")
+    elseif(TARGET "${link}")
       get_target_property(aliased ${link} ALIASED_TARGET)
       if(aliased)
         set(link ${aliased})
@@ -113,12 +150,13 @@ function(velta_named_links target out)
     endif()
   endforeach()
   set(${out} ${named} PARENT_SCOPE)
+  set(${unreadable} ${hidden} PARENT_SCOPE)
 endfunction()
 
 # The libraries with code that `target` links directly, in `out`: an
 # interface library stands for the libraries it names.
 function(velta_direct_links target out)
-  velta_named_links(${target} named)
+  velta_named_links(${target} named unreadable)
   set(direct "")
   foreach(link ${named})
     get_target_property(type ${link} TYPE)
@@ -157,34 +195,115 @@ function(velta_rank_text target rank out)
   set(${out} "${target} (layer ${layer}, place ${place})" PARENT_SCOPE)
 endfunction()
 
-# Refuses every link to a target that is not below the linking one, then
-# sets up the build's check of the calls (one target `<name>_links` for each
-# target with code in a checked layer, built by default). Called once, after
-# every folder is added.
+# TRUE in `out` when `target` may link `library`: the library is below it,
+# or of its own layer without an order and reaches it through no link.
+# Reads the ranks, layers and reaches that velta_check_layers keeps.
+function(velta_may_link target library out)
+  velta_rank_below("${rank_${library}}" "${rank_${target}}" may)
+  if(NOT may AND NOT ordered_${target} AND "${layer_${library}}" STREQUAL "${layer_${target}}"
+     AND NOT library STREQUAL target AND NOT target IN_LIST reach_${library})
+    set(may TRUE)
+  endif()
+  set(${out} ${may} PARENT_SCOPE)
+endfunction()
+
+# Refuses every link that the check cannot read and every link to a target
+# that is not below the linking one, then sets up the build's check of the
+# calls (one target `<name>_links` for each target with code in a checked
+# layer, built by default). Called once, after every folder is added.
 function(velta_check_layers)
   get_property(layers GLOBAL PROPERTY VELTA_LAYERS)
   string(REPLACE ";" " < " order "${layers}")
   velta_targets_in(${CMAKE_SOURCE_DIR} targets)
+
+  set(unread "")
   foreach(target ${targets})
-    velta_rank(${target} rank_${target})
+    velta_named_links(${target} links_${target} unreadable)
+    foreach(link ${unreadable})
+      string(APPEND unread "  ${target} links ${link}\n")
+    endforeach()
   endforeach()
+  if(unread)
+    message(FATAL_ERROR "Layers: the check reads a link as a plain name, or one in $<LINK_ONLY:...>; another generator "
+                        "expression may stand for any target, and is refused:\n${unread}"
+                        "Name the target plainly, with any condition in an if() around target_link_libraries "
+                        "(docs/architecture.md, Layers).")
+  endif()
+
+  # Ranks. In an ordered layer a target's place is its order's. In another
+  # one it stands above every target of its layer that it reaches through
+  # links and that does not reach it back; the targets of a cycle stand at
+  # one place, so that none of them is below another.
+  set(unordered "")
+  foreach(target ${targets})
+    velta_layer_of(${target} layer_${target})
+    list(GET layer_${target} 1 layer)
+    get_property(ordered_${target} GLOBAL PROPERTY VELTA_ORDERED_${layer})
+    if(ordered_${target})
+      velta_ordered_place(${target} ${layer} place_${target})
+    else()
+      list(APPEND unordered ${target})
+      set(place_${target} 1)
+    endif()
+  endforeach()
+  foreach(target ${unordered})
+    set(same_${target} "")
+    foreach(link ${links_${target}})
+      if("${layer_${link}}" STREQUAL "${layer_${target}}")
+        list(APPEND same_${target} ${link})
+      endif()
+    endforeach()
+  endforeach()
+  foreach(target ${unordered})
+    velta_reach(${target} reach_${target})
+  endforeach()
+  set(changed TRUE)
+  while(changed)
+    set(changed FALSE)
+    foreach(target ${unordered})
+      set(place 1)
+      foreach(link ${reach_${target}})
+        if(NOT target IN_LIST reach_${link} AND NOT place_${link} LESS place)
+          math(EXPR place "${place_${link}} + 1")
+        endif()
+      endforeach()
+      if(NOT place EQUAL place_${target})
+        set(place_${target} ${place})
+        set(changed TRUE)
+      endif()
+    endforeach()
+  endwhile()
+  foreach(target ${targets})
+    set(rank_${target} ${layer_${target}} ${place_${target}})
+  endforeach()
+
   set(refused "")
   foreach(target ${targets})
-    velta_named_links(${target} named)
-    foreach(link ${named})
+    foreach(link ${links_${target}})
       velta_rank_below("${rank_${link}}" "${rank_${target}}" below)
       if(NOT below)
         velta_rank_text(${target} "${rank_${target}}" from)
         velta_rank_text(${link} "${rank_${link}}" to)
-        string(APPEND refused "  ${from} links ${to}, which is not below it\n")
+        list(GET layer_${target} 0 height)
+        list(GET layer_${link} 0 link_height)
+        if("${layer_${link}}" STREQUAL "${layer_${target}}" AND NOT ordered_${target})
+          string(CONCAT why "which links it back, directly or through others: move the code that both need into one "
+                            "of them or below both")
+        elseif(height EQUAL link_height AND NOT "${layer_${link}}" STREQUAL "${layer_${target}}")
+          string(CONCAT why "which is of another layer at the same height: move the code that both need into a layer "
+                            "below them")
+        else()
+          set(why "which is not below it: move the code that ${target} needs into ${target} or below it")
+        endif()
+        string(APPEND refused "  ${from} links ${to}, ${why}\n")
       endif()
     endforeach()
   endforeach()
   if(refused)
-    message(FATAL_ERROR "Layers: a target links only targets below it: of a lower layer (${order}), or of its "
-                        "own layer at an earlier place (velta_layer_order; libraries before executables in a layer "
-                        "without one). Refused:\n${refused}"
-                        "Move the code that the lower target needs into it or below it (docs/architecture.md, Layers).")
+    message(FATAL_ERROR "Layers: a target links only targets below it: of a lower layer (${order}), or of its own "
+                        "layer at an earlier place (the order of velta_layer_order; in a layer without one, a place "
+                        "above the targets it links, which the targets of a cycle do not have). Refused:\n${refused}"
+                        "(docs/architecture.md, Layers)")
   endif()
 
   get_property(checked_heights GLOBAL PROPERTY VELTA_CHECKED_HEIGHTS)
@@ -206,7 +325,7 @@ function(velta_check_layers)
     set(lower "")
     set(others "")
     foreach(library ${libraries})
-      velta_rank_below("${rank_${library}}" "${rank_${target}}" below)
+      velta_may_link(${target} ${library} below)
       if(library IN_LIST direct)
         list(APPEND linked $<TARGET_FILE:${library}>)
       elseif(below)

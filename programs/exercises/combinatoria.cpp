@@ -127,11 +127,11 @@ Calcolo PermutazioniConRipetizione(int n, const std::vector<int>& ripetizioni) {
     // Beyond n it is in general no whole number, and the two products, about
     // as long as each other (the divisor at most e times the dividend), can
     // have billions of bits; cancelling their common prime factors would
-    // leave them about half as long, since the dividend's factors bring large
-    // primes that nothing divides. A dividend of 2^24 bits takes about half a
-    // second (bench/exercises, PermutazioniConRipetizione_al_limite, 0.45 s on
-    // 8 loaded cores), one twice as long about twice that: beyond 2^24 bits
-    // the quotient is not worked out.
+    // shorten them only in part, since the dividend's factors bring large
+    // primes that no factorial below divides. A dividend of 2^24 bits takes
+    // about half a second (bench/exercises, PermutazioniConRipetizione_al_limite,
+    // 0.45 s on 8 loaded cores), one twice as long about twice that: beyond
+    // 2^24 bits the quotient is not worked out.
     constexpr long double bit_massimi = 1 << 24;
     if (log_dividendo > bit_massimi * ln2) return NonCalcolato();
     return Quoziente(static_cast<std::uint64_t>(primo) + 1, static_cast<std::uint64_t>(elementi), divisori);

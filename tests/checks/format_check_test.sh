@@ -3,7 +3,9 @@
 # names exactly the tracked C++ sources that are not formatted, of every
 # extension and at every depth, and nothing untracked; without the pinned
 # formatter it skips with the reason, or fails in CI; when the formatter
-# itself fails it says so rather than list no file.
+# itself fails it says so rather than list no file. An unversioned
+# clang-format that finds every file formatted comes first on the path
+# throughout: the check must not run it.
 # Usage: format_check_test.sh <source folder> <work folder>
 source=$1
 work=$2
@@ -26,6 +28,12 @@ fi
 
 rm -rf "$work"
 mkdir -p "$work"
+impostor=$work/impostor
+mkdir -p "$impostor"
+printf '#!/bin/sh\nexit 0\n' >"$impostor/clang-format"
+chmod +x "$impostor/clang-format"
+PATH=$impostor:$PATH
+export PATH
 # tree <folder>: a new git work tree with the project's .clang-format.
 tree() {
     folder=$1
@@ -89,10 +97,11 @@ status=$?
 echo "$output" | head -n 1 | grep -q "^$formatter failed" || fail "failing formatter: $output"
 echo "$output" | grep -q 'not formatted' && fail "failing formatter: a list of files: $output"
 
-# No pinned formatter on the path: skipped with the reason, or failed in CI.
+# No pinned formatter on the path, only the unversioned one: skipped with
+# the reason, or failed in CI.
 tools=$work/tools
 mkdir -p "$tools"
-for tool in bash git sed sort grep dirname; do
+for tool in bash git sed sort grep dirname clang-format; do
     ln -s "$(command -v $tool)" "$tools/$tool"
 done
 output=$(env -u CI PATH="$tools" "$check" "$sources")

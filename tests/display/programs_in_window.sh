@@ -266,6 +266,7 @@ elif [ "$run" = console-end ]; then
     # The console on a pseudo-terminal of script's, which passes on what is
     # written to descriptor 3 as typed keys; the terminal's output, the
     # notice included, goes to $work/out.
+    command -v script >/dev/null 2>&1 || fail "script (util-linux) is not installed"
     mkfifo "$work/input"
     script -q -e -c "exec '$program'" /dev/null <"$work/input" >"$work/out" 2>"$work/err" &
     program_pid=$!

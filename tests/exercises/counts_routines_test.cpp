@@ -325,18 +325,18 @@ TEST(CombinatoricsRoutines, RepetitionsAtTheirLargestInputs) {
         {4000, {1000, 1000, 1000, 1000, 944}, 360},     // products of some 33000 bits
         {12000, {6000, 6000, 1336, 0}, 2513436133667},  // products of some 78000 bits
         // Counts adding up to more than n, the quotient not a whole number:
-        // products of some 260000 bits to some a million.
+        // products from some 260000 bits to about a million.
         {INT_MAX, {INT_MAX - 8400, 20240}, 1178057943334268945},
         {23999, {4853, 4853, 4853, 4853, 4853, 4853}, 1984},
         {38062, {20363, 20363}, 2112071873896796},
         {86526, {7, 2, 4251, 37239, 51855, 7}, 85377318501},
         {INT_MAX, {INT_MAX - 33800, 71373}, 81},
-        // Products of billions of bits: beyond 64 bits by their logarithms,
-        // below 1, or in between and not worked out (here about 9.9e10).
+        // Products beyond 2^24 bits, up to billions: beyond 64 bits by their
+        // logarithms, below 1, or in between and not worked out.
         {INT_MAX, {1 << 30, (1 << 30) - 1}, oltre},
         {INT_MAX, {1 << 30, 1 << 30}, oltre},
         {INT_MAX, {1 << 20}, oltre},
-        {INT_MAX, {1 << 30, 1145212678}, troppo_lunghi},
+        {INT_MAX, {1 << 30, 1145212678}, troppo_lunghi},       // about 9.9e10
         {INT_MAX, {INT_MAX - 541204, 913844}, troppo_lunghi},  // a dividend just beyond 2^24 bits
         {INT_MAX, {1 << 30, 1145212678, 3}, troppo_lunghi},
         {INT_MAX, {1 << 30, 1145212678, 40}, 0},

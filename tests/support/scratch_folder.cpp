@@ -2,11 +2,10 @@
 // writable again first, since a test may have taken that away.
 #include "tests/support/scratch_folder.h"
 
-#include <gtest/gtest.h>
-
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <stdexcept>
 #include <system_error>
 #include <vector>
 
@@ -18,15 +17,12 @@ ScratchFolder::ScratchFolder(const std::string& name) {
     std::string pattern = (fs::temp_directory_path() / (name + "-XXXXXX")).string();
     std::vector<char> buffer(pattern.begin(), pattern.end());
     buffer.push_back('\0');
-    if (::mkdtemp(buffer.data()) == nullptr) {
-        ADD_FAILURE() << "cannot make a folder " << pattern << ": " << std::strerror(errno);
-        return;
-    }
+    if (::mkdtemp(buffer.data()) == nullptr)
+        throw std::runtime_error("cannot make a scratch folder " + pattern + ": " + std::strerror(errno));
     path_ = buffer.data();
 }
 
 void ScratchFolder::clear() const {
-    if (path_.empty()) return;
     std::error_code walking, ignored;
     std::vector<fs::path> inside;
     // Each folder is made writable as it is met, before the walk enters it.
@@ -39,7 +35,6 @@ void ScratchFolder::clear() const {
 }
 
 ScratchFolder::~ScratchFolder() {
-    if (path_.empty()) return;
     clear();
     std::error_code ignored;
     fs::remove_all(path_, ignored);

@@ -9,7 +9,8 @@ namespace test_support {
 
 class ScratchFolder {
 public:
-    // `<temporary folder>/<name>-XXXXXX`, a name no other folder has.
+    // `<temporary folder>/<name>-XXXXXX`, a name no other folder has. Throws
+    // std::runtime_error, which fails the test, when it cannot be made.
     explicit ScratchFolder(const std::string& name);
     // Removes it, read-only folders inside it included.
     ~ScratchFolder();

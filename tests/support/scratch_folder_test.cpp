@@ -1,10 +1,14 @@
 // The scratch folder: fresh and empty, one of its own for each, under the
-// temporary folder; gone afterwards with all it held, read-only folders too.
+// temporary folder; gone afterwards with all it held, read-only folders too;
+// one that cannot be made fails the test and leaves nothing anywhere.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <stdexcept>
+#include <string>
 
 #include "tests/support/scratch_folder.h"
 
@@ -50,6 +54,45 @@ TEST(ScratchFolder, ClearEmptiesItAndKeepsIt) {
     folder.clear();
     EXPECT_TRUE(fs::is_directory(folder.path()));
     EXPECT_TRUE(fs::is_empty(folder.path()));
+}
+
+// TMPDIR and the working folder set for one case, and put back after it.
+class Elsewhere {
+public:
+    Elsewhere(const char* temporary, const fs::path& working) : working_(fs::current_path()) {
+        if (const char* before = std::getenv("TMPDIR")) temporary_ = before;
+        setenv("TMPDIR", temporary, 1);
+        fs::current_path(working);
+    }
+    ~Elsewhere() {
+        fs::current_path(working_);
+        if (temporary_)
+            setenv("TMPDIR", temporary_->c_str(), 1);
+        else
+            unsetenv("TMPDIR");
+    }
+    Elsewhere(const Elsewhere&) = delete;
+    Elsewhere& operator=(const Elsewhere&) = delete;
+
+private:
+    fs::path working_;
+    std::optional<std::string> temporary_;
+};
+
+TEST(ScratchFolder, ThatCannotBeMadeThrowsAndLeavesNothingInTheWorkingFolder) {
+    const ScratchFolder working("scratch-test");
+    std::string failure;
+    {
+        const Elsewhere elsewhere("/proc", working.path());
+        try {
+            const ScratchFolder folder("scratch-test");
+            fill(folder);
+        } catch (const std::runtime_error& e) {
+            failure = e.what();
+        }
+    }
+    EXPECT_EQ(failure.rfind("cannot make a scratch folder /proc/scratch-test-XXXXXX: ", 0), 0u) << failure;
+    EXPECT_TRUE(fs::is_empty(working.path()));
 }
 
 }  // namespace

@@ -2,3 +2,4 @@
 #pragma once
 
 int upper_value();
+int upper_second_value();
