@@ -10,6 +10,9 @@
 
 namespace platform {
 
+// isatty() itself, not the console's output_is_terminal(): that one lives with
+// the console's installer, which would then put its buffers on the standard
+// streams of every program and test that lists.
 bool writes_to_terminal(const std::ostream& out) {
     return out.rdbuf() == std::cout.rdbuf() && ::isatty(STDOUT_FILENO) == 1;
 }

@@ -105,7 +105,7 @@ void main51() {
     t.ClearScreen(Trasparente);
     Riga(t, 1);
     const int n = Chiedi(t, "Inserisci il numero di cui vuoi trovare \nil numero di permutazioni circolari: ");
-    Parti(t, -320, 190);
+    Parti(t, margine_righe, 190);
     t << "Il numero di permutazioni circolari con " << n << " elementi \x8a ";
     ScriviRisultato(t, Testo(PermSemp(std::int64_t{n} - 1)));
     WaitESC();
