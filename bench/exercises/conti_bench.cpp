@@ -22,6 +22,13 @@ void Conto(benchmark::State& state, Calcolo calcolo, Argomenti... argomenti) {
 
 using namespace a_passi;
 
+// Item 6's quotient, its counts given one by one as the console gives them.
+Calcolo PermutazioniConRipetizione(int n, std::vector<int> ripetizioni) {
+    ProdottoFattoriali divisore(n);
+    for (const int r : ripetizioni) divisore.Moltiplica(r);
+    return divisore.Quoziente();
+}
+
 BENCHMARK_CAPTURE(Conto, DisposizioniSemplici_max, DisposizioniSemplici, INT_MAX, INT_MAX);
 BENCHMARK_CAPTURE(Conto, DisposizioniSemplici_20, DisposizioniSemplici, 20, 20);  // the longest product shown
 BENCHMARK_CAPTURE(Conto, DispRip_max, DispRip, 3, INT_MAX);

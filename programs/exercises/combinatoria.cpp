@@ -8,6 +8,7 @@
 // the last factor, or where the product is known to be too large.
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <istream>
 #include <limits>
 #include <numeric>
@@ -82,42 +83,63 @@ std::optional<float> CoefficienteBinomiale(int n, int k) {
     return Reale(Binomiale(n, k), false);
 }
 
-std::vector<int> LeggiRipetizioni(std::istream& in) {
-    std::vector<int> ripetizioni;
+void LeggiRipetizioni(std::istream& in, const std::function<void(int)>& conta) {
     // The stream's own >>, so that a line may hold several counts; a count
     // that does not convert counts as the closing 0, and the stream is
     // cleared for later reads. The rest of its line is this read's too: left
     // in the stream, a later read would meet it again at once instead of
     // waiting for what the user types next. At the end of input no 0 can
     // come: the stream stays failed at its end, for the caller to end the run.
-    for (int r = 0; in >> r && r != 0;) ripetizioni.push_back(r);
+    for (int r = 0; in >> r && r != 0;) conta(r);
     if (in.fail() && !in.eof()) {
         in.clear();
         in.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
     }
-    return ripetizioni;
 }
 
-Calcolo PermutazioniConRipetizione(int n, const std::vector<int>& ripetizioni) {
-    // Factorials of 1 or less are 1: only counts of 2 or more divide.
-    std::vector<std::uint32_t> divisori;
-    for (const int r : ripetizioni)
-        if (r >= 2) divisori.push_back(static_cast<std::uint32_t>(r));
-    const std::int64_t elementi = std::max(n, 1);
-    if (divisori.empty()) return PermSemp(elementi);
+namespace {
+
+long double LogFattoriale(std::int64_t n) { return std::lgamma(static_cast<long double>(n) + 1); }
+
+// The longest dividend whose quotient is worked out, in bits (see Quoziente).
+constexpr long double bit_massimi = 1 << 24;
+
+}  // namespace
+
+ProdottoFattoriali::ProdottoFattoriali(int n) : elementi(std::max(n, 1)), log_dividendo(LogFattoriale(elementi)) {}
+
+void ProdottoFattoriali::Moltiplica(int r) {
+    // Factorials of 1 or less are 1, and once the quotient is known to be 0
+    // no count changes it.
+    if (r < 2 || nullo) return;
+    const auto [conto, nuovo] = per_valore.try_emplace(static_cast<std::uint32_t>(r), 0);
+    ++conto->second;
+    if (!nuovo) return;
+    // A count above n, or factorials of distinct counts whose logarithms
+    // alone exceed n!'s (with the margin below), make a divisor above n!.
+    // Distinct counts that do not yet, and n at most 2^31 - 1, are at most
+    // about a hundred thousand: that bounds what is kept.
+    log_distinti += LogFattoriale(r);
+    if (r > elementi || log_distinti > log_dividendo + 1) {
+        nullo = true;
+        per_valore.clear();
+    }
+}
+
+Calcolo ProdottoFattoriali::Quoziente() const {
+    if (nullo) return Esatto(0);
+    if (per_valore.empty()) return PermSemp(elementi);
     // The largest count cancels the factors 1 to itself of n!.
-    const auto piu_grande = std::max_element(divisori.begin(), divisori.end());
-    const std::int64_t primo = *piu_grande;
-    divisori.erase(piu_grande);
-    if (primo >= elementi) return Esatto(primo == elementi && divisori.empty() ? 1 : 0);
+    const auto [primo, volte] = *per_valore.rbegin();
+    if (primo >= elementi) return Esatto(primo == elementi && volte == 1 && per_valore.size() == 1 ? 1 : 0);
 
     // (primo + 1) ... n over the other factorials: their logarithms prove a
     // quotient beyond 64 bits, or below 1, without the products (the margin
     // of 1 is far above the error of the sums).
-    const long double log_dividendo =
-        std::lgamma(static_cast<long double>(elementi) + 1) - std::lgamma(static_cast<long double>(primo) + 1);
-    long double log_quoziente = log_dividendo;
-    for (const std::uint32_t d : divisori) log_quoziente -= std::lgamma(static_cast<long double>(d) + 1);
+    const long double log_tratto = log_dividendo - LogFattoriale(primo);
+    long double log_quoziente = log_tratto;
+    for (const auto& [f, m] : per_valore)
+        log_quoziente -= static_cast<long double>(f == primo ? m - 1 : m) * LogFattoriale(f);
     const long double ln2 = std::log(2.0L);
     if (log_quoziente > 63 * ln2 + 1) return Esatto();
     if (log_quoziente < -1) return Esatto(0);
@@ -132,7 +154,8 @@ Calcolo PermutazioniConRipetizione(int n, const std::vector<int>& ripetizioni) {
     // about half a second (bench/exercises, PermutazioniConRipetizione_al_limite,
     // 0.45 s on 8 loaded cores), one twice as long about twice that: beyond
     // 2^24 bits the quotient is not worked out.
-    constexpr long double bit_massimi = 1 << 24;
-    if (log_dividendo > bit_massimi * ln2) return NonCalcolato();
-    return Quoziente(static_cast<std::uint64_t>(primo) + 1, static_cast<std::uint64_t>(elementi), divisori);
+    if (log_tratto > bit_massimi * ln2) return NonCalcolato();
+    FattorialiPerValore altri = per_valore;
+    if (--altri[primo] == 0) altri.erase(primo);
+    return ::Quoziente(std::uint64_t{primo} + 1, static_cast<std::uint64_t>(elementi), altri);
 }

@@ -1,13 +1,15 @@
 // The common exercise frame and the console conventions.
 //
 // Layer: programs/exercises. Relies on the turtle and the containers of the
-// teaching library, and on the standard streams for the console.
+// teaching library, on the standard streams for the console, and on the
+// platform console for the end of its input.
 #include "programs/exercises/cornice.h"
 
 #include <cstdint>
-#include <cstdlib>
 #include <iostream>
 #include <limits>
+
+#include "platform/console/console.h"
 
 void NascondiEPulisci(Tartaruga& t) {
     t.Hide();
@@ -64,7 +66,7 @@ int LeggiConsole() {
     if (!(std::cin >> n)) {
         // The end of the console's input ends the run, as at a prompt in the
         // window: no later read could be answered.
-        if (std::cin.eof()) FineDellInput();
+        if (std::cin.eof()) platform::end_of_input_exit();
         n = 0;
         std::cin.clear();
     }
@@ -72,12 +74,6 @@ int LeggiConsole() {
     // after the end of input there is no rest, and nothing is read.
     if (!std::cin.eof()) std::cin.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
     return n;
-}
-
-void FineDellInput() {
-    std::cout.flush();
-    std::cerr << "fine dell'input: uscita" << std::endl;
-    std::exit(0);
 }
 
 void Console(const char* testo) { std::cout << testo << std::flush; }

@@ -5,8 +5,6 @@
 // teaching library.
 #pragma once
 
-#include <string>
-
 #include "library/Tarta.h"
 #include "library/velta7.h"
 
@@ -17,11 +15,9 @@ void Parti(Tartaruga& t, float x, float y);
 // The text rows: their left margin, and how far apart they lie.
 constexpr float margine_righe = -320;
 constexpr float distanza_righe = 20;
-// Text row k (1 = y 220, each further row 20 units lower) at x -320; pen down after.
+// Text row k (1 = y 220, each further row one spacing lower) at the rows'
+// margin; pen down after.
 void Riga(Tartaruga& t, int k);
-// Writes a result at the turtle; one that would end past the drawing area's
-// right edge goes whole to the next text row (20 units lower, x -320).
-void ScriviRisultato(Tartaruga& t, const std::string& risultato);
 // Writes the prompt at the turtle and reads an integer with the turtle's line editor.
 int Chiedi(Tartaruga& t, const char* prompt);
 // Rows 1 and 2: asks for a with the first prompt, then for b with the second.
@@ -38,11 +34,9 @@ void Elenca(Tartaruga& t, VettoreInt& v, int n);
 
 // Reads an integer from the console and the rest of its line; a failed read
 // gives 0 and clears the stream, so later reads still work. The end of input
-// ends the run as the window's key reads do (notice, exit status 0).
+// ends the run as the window's key reads do (the console's end of input:
+// notice, exit status 0).
 int LeggiConsole();
-// Ends the run at the end of the console's input: what was written is shown,
-// then the notice on standard error, and exit status 0.
-[[noreturn]] void FineDellInput();
 // Writes console text and flushes it, so it shows before any box or wait.
 void Console(const char* testo);
 

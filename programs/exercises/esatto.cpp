@@ -1,12 +1,16 @@
 // Exact integers: the checked product, the text of a result, and the
 // quotient of long products, worked out with GMP.
 //
-// Layer: programs/exercises. Relies on GMP (gmpxx).
+// Layer: programs/exercises. Relies on GMP (gmpxx), whose allocations fail
+// as every other of the process does.
 #include "programs/exercises/esatto.h"
 
 #include <gmpxx.h>
 
 #include <cstddef>
+#include <vector>
+
+#include "programs/exercises/memoria_gmp.h"
 
 static_assert(sizeof(long) == sizeof(std::int64_t), "GMP's signed long holds the 64-bit result");
 
@@ -28,7 +32,7 @@ namespace {
 
 // da (da + 1) ... a, 1 when a < da. Each half is multiplied apart, so that
 // the products are of operands of like length, where GMP is fastest.
-mpz_class Prodotto(std::uint64_t da, std::uint64_t a) {
+mpz_class ProdottoTratto(std::uint64_t da, std::uint64_t a) {
     if (a < da) return 1;
     if (a - da < 16) {
         mpz_class p = 1;
@@ -39,28 +43,33 @@ mpz_class Prodotto(std::uint64_t da, std::uint64_t a) {
         return p;
     }
     const std::uint64_t mezzo = da + (a - da) / 2;
-    return Prodotto(da, mezzo) * Prodotto(mezzo + 1, a);
+    return ProdottoTratto(da, mezzo) * ProdottoTratto(mezzo + 1, a);
 }
 
-// The product of the factorials of fattoriali[da] to fattoriali[a - 1], a
-// half at a time as above.
-mpz_class Fattoriali(const std::vector<std::uint32_t>& fattoriali, std::size_t da, std::size_t a) {
-    if (a == da) return 1;
-    if (a - da == 1) {
+using Potenza = FattorialiPerValore::value_type;
+
+// The product of f!^m for the factorials from `inizio` up to, not
+// including, `fine`, a half at a time as above.
+mpz_class PotenzeDiFattoriali(const Potenza* inizio, const Potenza* fine) {
+    if (inizio == fine) return 1;
+    if (fine - inizio == 1) {
         mpz_class f;
-        mpz_fac_ui(f.get_mpz_t(), fattoriali[da]);
+        mpz_fac_ui(f.get_mpz_t(), inizio->first);
+        mpz_pow_ui(f.get_mpz_t(), f.get_mpz_t(), static_cast<unsigned long>(inizio->second));
         return f;
     }
-    const std::size_t mezzo = da + (a - da) / 2;
-    return Fattoriali(fattoriali, da, mezzo) * Fattoriali(fattoriali, mezzo, a);
+    const Potenza* const mezzo = inizio + (fine - inizio) / 2;
+    return PotenzeDiFattoriali(inizio, mezzo) * PotenzeDiFattoriali(mezzo, fine);
 }
 
 }  // namespace
 
-Esatto Quoziente(std::uint64_t da, std::uint64_t a, const std::vector<std::uint32_t>& fattoriali) {
-    mpz_class q = Prodotto(da, a);
+Esatto Quoziente(std::uint64_t da, std::uint64_t a, const FattorialiPerValore& fattoriali) {
+    SorvegliaMemoriaGmp();
+    mpz_class q = ProdottoTratto(da, a);
+    const std::vector<Potenza> potenze(fattoriali.begin(), fattoriali.end());
     // Both are positive: the truncated quotient is the floor.
-    q /= Fattoriali(fattoriali, 0, fattoriali.size());
+    q /= PotenzeDiFattoriali(potenze.data(), potenze.data() + potenze.size());
     if (!mpz_fits_slong_p(q.get_mpz_t())) return std::nullopt;
     return mpz_get_si(q.get_mpz_t());
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -117,8 +118,26 @@ std::optional<float> CombinazioniSemplici(int n, int k);
 std::optional<float> CoefficienteBinomiale(int n, int k);
 // Reads counts up to a 0, a count that does not convert (the stream is then
 // cleared, and that count's line dropped) or the end of input (the stream is
-// then left failed at its end); the counts before it.
-std::vector<int> LeggiRipetizioni(std::istream& in);
-// PermSemp(n) / the product of the counts' PermSemp, the integer quotient;
-// not worked out where the products are too long and it may fit.
-Calcolo PermutazioniConRipetizione(int n, const std::vector<int>& ripetizioni);
+// then left failed at its end), and hands each count before it to `conta`.
+void LeggiRipetizioni(std::istream& in, const std::function<void(int)>& conta);
+
+// The divisor of the permutations with repetition of n elements, the product
+// of the counts' factorials, as the counts come: in memory that does not grow
+// with their number. It keeps how many times each count above 1 came, and
+// nothing once the divisor is known to exceed n!.
+class ProdottoFattoriali {
+public:
+    explicit ProdottoFattoriali(int n);  // n below 1 counts as 1
+    // The product times PermSemp(r).
+    void Moltiplica(int r);
+    // PermSemp(n) over the product, the integer quotient; not worked out
+    // where the products are too long and it may fit.
+    Calcolo Quoziente() const;
+
+private:
+    std::int64_t elementi;
+    long double log_dividendo;     // ln n!
+    long double log_distinti = 0;  // the sum of ln r! over the distinct counts r above 1
+    bool nullo = false;            // the divisor exceeds n!: the quotient is 0
+    FattorialiPerValore per_valore;
+};

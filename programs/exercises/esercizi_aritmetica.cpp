@@ -7,6 +7,7 @@
 
 #include "programs/exercises/cornice.h"
 #include "programs/exercises/esercizi.h"
+#include "programs/exercises/testo_visibile.h"
 
 namespace {
 

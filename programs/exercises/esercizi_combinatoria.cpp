@@ -3,13 +3,17 @@
 // ends with the closing box.
 //
 // Layer: programs/exercises. Relies on the frame helpers (rows, prompts, the
-// console), the exact integers and the shared counts.
+// console), the exact integers and the shared counts, and on the platform
+// console for the end of input.
 #include <cstdint>
 #include <iostream>
+#include <string>
 #include <variant>
 
+#include "platform/console/console.h"
 #include "programs/exercises/cornice.h"
 #include "programs/exercises/esercizi.h"
+#include "programs/exercises/testo_visibile.h"
 
 namespace {
 
@@ -91,12 +95,12 @@ void main50() {
     const int n = Chiedi(t, numero_elementi);
     Riga(t, 2);
     t << "Inserisci il numero di ripetizioni di ogni elemento \nin sequenza e quando hai finito digita 0" << endl;
-    const std::vector<int> ripetizioni = LeggiRipetizioni(std::cin);
-    if (!std::cin) FineDellInput();  // the input ended before the closing 0
+    ProdottoFattoriali divisore(n);
+    LeggiRipetizioni(std::cin, [&divisore](int r) { divisore.Moltiplica(r); });
+    if (!std::cin) platform::end_of_input_exit();  // the input ended before the closing 0
     Riga(t, 3);
-    std::cout << "Le permutazioni con ripetizioni di " << n << " elementi sono uguali a "
-              << std::visit([](auto conto) { return Testo(conto); }, PermutazioniConRipetizione(n, ripetizioni))
-              << std::flush;
+    const std::string quoziente = std::visit([](auto conto) { return Testo(conto); }, divisore.Quoziente());
+    std::cout << "Le permutazioni con ripetizioni di " << n << " elementi sono uguali a " << quoziente << std::flush;
     WaitESC();
 }
 

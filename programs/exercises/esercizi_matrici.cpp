@@ -8,6 +8,7 @@
 
 #include "programs/exercises/cornice.h"
 #include "programs/exercises/esercizi.h"
+#include "programs/exercises/testo_visibile.h"
 
 void main30() {
     Tartaruga t(800, 600);

@@ -63,7 +63,3 @@ void PassataCorsa(Tartaruga& verde, Tartaruga& rossa, EtichettaTempo& etichetta,
 // Counts the red and green pixels of the drawing area: 'v' more green, 'r'
 // more red, 'p' a tie. Probes every logical point: about half a million.
 char fine();
-
-// Where a text written by `t` fits whole inside the drawing area, as close as
-// possible to the turtle: the logical point to write it from.
-void PuntoPerTesto(Tartaruga& t, const char* testo, float& x, float& y);

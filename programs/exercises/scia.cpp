@@ -5,6 +5,7 @@
 // Layer: programs/exercises. Relies on the turtle and the key readers.
 #include "programs/exercises/esercizi.h"
 #include "programs/exercises/giochi.h"
+#include "programs/exercises/testo_visibile.h"
 
 namespace {
 

@@ -3,10 +3,11 @@
 //
 // Layer: programs/exercises. Relies on the turtle only: the text's size is
 // what a hidden turtle advances when it writes the text off the page.
+#include "programs/exercises/testo_visibile.h"
+
 #include <algorithm>
 
 #include "programs/exercises/cornice.h"
-#include "programs/exercises/giochi.h"
 
 namespace {
 

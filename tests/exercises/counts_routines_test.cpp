@@ -9,6 +9,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <iterator>
 #include <optional>
 #include <sstream>
@@ -17,6 +18,7 @@
 
 #include "programs/exercises/esercizi.h"
 #include "tests/exercises/a_passi.h"
+#include "tests/support/address_space.h"
 
 using namespace a_passi;
 
@@ -262,7 +264,9 @@ TEST(CombinatoricsRoutines, RepetitionCountsEndAtZeroAFailedReadOrTheEnd) {
     for (const auto& c : casi) {
         SCOPED_TRACE(c.console);
         std::istringstream in(c.console);
-        EXPECT_EQ(LeggiRipetizioni(in), c.ripetizioni);
+        std::vector<int> lette;
+        LeggiRipetizioni(in, [&lette](int r) { lette.push_back(r); });
+        EXPECT_EQ(lette, c.ripetizioni);
         EXPECT_EQ(in.fail(), c.finito);
         if (in.fail()) {
             EXPECT_TRUE(in.eof()) << "failed before the end of input";
@@ -270,6 +274,13 @@ TEST(CombinatoricsRoutines, RepetitionCountsEndAtZeroAFailedReadOrTheEnd) {
         in.clear();
         EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), c.resto);
     }
+}
+
+// Item 6's quotient, its counts given one by one as the console gives them.
+Calcolo PermutazioniConRipetizione(int n, const std::vector<int>& ripetizioni) {
+    ProdottoFattoriali divisore(n);
+    for (const int r : ripetizioni) divisore.Moltiplica(r);
+    return divisore.Quoziente();
 }
 
 // n! over the product of the counts' factorials, in plain 128-bit
@@ -336,8 +347,7 @@ TEST(CombinatoricsRoutines, RepetitionsAtTheirLargestInputs) {
         {INT_MAX, {1 << 30, (1 << 30) - 1}, oltre},
         {INT_MAX, {1 << 30, 1 << 30}, oltre},
         {INT_MAX, {1 << 20}, oltre},
-        {INT_MAX, {1 << 30, 1145212678}, troppo_lunghi},       // about 9.9e10
-        {INT_MAX, {INT_MAX - 541204, 913844}, troppo_lunghi},  // a dividend just beyond 2^24 bits
+        {INT_MAX, {1 << 30, 1145212678}, troppo_lunghi},  // about 9.9e10
         {INT_MAX, {1 << 30, 1145212678, 3}, troppo_lunghi},
         {INT_MAX, {1 << 30, 1145212678, 40}, 0},
         {1 << 20, {1 << 30}, 0},
@@ -347,3 +357,50 @@ TEST(CombinatoricsRoutines, RepetitionsAtTheirLargestInputs) {
     };
     for (const auto& c : casi) EXPECT_EQ(PermutazioniConRipetizione(c.n, c.ripetizioni), c.atteso) << c.n;
 }
+
+// Each bound of the quotient on both of its sides. The products are worked
+// out up to a dividend of 2^24 bits, and not one factor beyond; past them,
+// the logarithms prove "enorme" a little above 2^64 (a margin of 1 in the
+// natural logarithm over 2^63), and nothing below 2^63.
+TEST(CombinatoricsRoutines, RepetitionsOnBothSidesOfTheirBounds) {
+    const struct {
+        std::vector<int> ripetizioni;  // over INT_MAX!
+        Calcolo atteso;
+    } casi[] = {
+        {{INT_MAX - 541203, 913843}, 432486150294},   // a dividend of 541203 factors: 16777195 bits
+        {{INT_MAX - 541204, 913844}, troppo_lunghi},  // one factor more: beyond 2^24 bits
+        {{INT_MAX - 541842, 914842}, oltre},          // about 2^64.85
+        {{INT_MAX - 541573, 914421}, troppo_lunghi},  // about 2^62.94
+    };
+    for (const auto& c : casi)
+        EXPECT_EQ(PermutazioniConRipetizione(INT_MAX, c.ripetizioni), c.atteso) << c.ripetizioni[0];
+}
+
+#if !defined(__SANITIZE_ADDRESS__)
+namespace {
+
+// Millions of counts in 8 MB: repeated ones, counts of 1, and distinct ones
+// beyond the point where the divisor exceeds n!; kept one by one, they would
+// take several times that. Exits with status 0 when every quotient is right
+// (3 where the limit cannot be set).
+void conti_in_memoria_fissa() {
+    if (!test_support::limit_address_space(std::size_t{8} << 20)) std::exit(3);
+    ProdottoFattoriali ripetute(10);  // 10! over 2!^k: 0 from k = 22 on
+    for (int i = 0; i < 4000000; ++i) ripetute.Moltiplica(2);
+    ProdottoFattoriali uni(4);  // counts of 1 divide nothing: 4! / 2!
+    for (int i = 0; i < 4000000; ++i) uni.Moltiplica(1);
+    uni.Moltiplica(2);
+    ProdottoFattoriali distinte(1000000);
+    for (int r = 2; r < 4000000; ++r) distinte.Moltiplica(r);
+    const bool giuste = ripetute.Quoziente() == Calcolo(Esatto(0)) && uni.Quoziente() == Calcolo(Esatto(12)) &&
+                        distinte.Quoziente() == Calcolo(Esatto(0));
+    std::exit(giuste ? 0 : 2);
+}
+
+}  // namespace
+
+// (The sanitizers' shadow memory takes more address space than any such limit leaves.)
+TEST(CombinatoricsRoutines, CountsTakeMemoryThatDoesNotGrowWithTheirNumber) {
+    EXPECT_EXIT(conti_in_memoria_fissa(), testing::ExitedWithCode(0), "");
+}
+#endif
