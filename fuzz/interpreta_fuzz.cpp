@@ -31,7 +31,6 @@
 namespace {
 
 constexpr std::size_t kMassimo = 1100;
-constexpr std::size_t kLunghezzaInterprete = 1000;  // the longest string Interpreta runs
 constexpr std::size_t kLettere = 64;
 constexpr int kLato = 64;
 
@@ -68,7 +67,7 @@ std::string esegui(char* comandi) {
 // Cuts the string `comandi` of `lunghezza` bytes before its letter
 // kLettere + 1 when the interpreter would run it; its new length.
 std::size_t taglia(char* comandi, std::size_t lunghezza) {
-    if (lunghezza > kLunghezzaInterprete) return lunghezza;
+    if (lunghezza > Tartaruga::LunghezzaMassimaComandi) return lunghezza;
     std::size_t lettere = 0;
     for (std::size_t i = 0; i < lunghezza; ++i) {
         const char c = comandi[i];
@@ -90,6 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n) {
     if (n > 0) std::memcpy(comandi, dati, n);
     comandi[n] = '\0';
     const std::size_t lunghezza = taglia(comandi, std::strlen(comandi));
+    if (std::strlen(comandi) != lunghezza) std::abort();  // the cut must end the string
     const std::string errore = esegui(comandi);
     if (lunghezza < sizeof BuffStr400) {
         std::memcpy(BuffStr400, comandi, lunghezza + 1);

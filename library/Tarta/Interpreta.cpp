@@ -26,7 +26,6 @@ bool Alfabetico(char c) { return c >= 'a' && c <= 'z'; }
 
 namespace {
 
-constexpr std::size_t lunghezza_massima = 1000;
 constexpr int lettere_massime = 14;
 constexpr int numero_parole = 26;
 
@@ -129,7 +128,7 @@ int Tartaruga::Interpreta(char* s) {
 
     // No string at all is no command, like an empty one.
     if (s == nullptr) return 0;
-    if (std::strlen(s) > lunghezza_massima) {
+    if (std::strlen(s) > LunghezzaMassimaComandi) {
         errore(testo_troppo_lunga);
         return 0;
     }

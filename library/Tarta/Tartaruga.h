@@ -9,6 +9,7 @@
 // every float reaching the window is truncated toward zero with saturation.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -165,8 +166,10 @@ public:
     // Executes a string of commands such as "a 100 d 90 a 100" or
     // "gotoxy(10,20)" on this turtle and returns 0. The string is lower-cased
     // in place; an error in it is a library error, reported when reached.
-    // A null string does what an empty one does: nothing.
+    // A null string does what an empty one does: nothing. A string longer
+    // than LunghezzaMassimaComandi characters is an error, and runs nothing.
     int Interpreta(char* comandi);
+    static constexpr std::size_t LunghezzaMassimaComandi = 1000;
 
     // ---- Animated step ----
     // Applies this turtle's drawing state to the window and waits the step delay.
