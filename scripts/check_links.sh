@@ -64,7 +64,10 @@ awk 'FILENAME == ARGV[1] { had[$2] = 1; next }
 if [ -s "$work/stray" ]; then
   while read -r object symbol owner direction; do
     object=${object%:}
+    # The object's path under <target>.dir/ is its source's, which Ninja
+    # starts with "./" and Makefiles do not.
     object=${object##*.dir/}
+    object=${object#./}
     object=${object%.o}
     owner=$(name "${owner%%[*}")
     call="$object calls $(echo "$symbol" | c++filt), defined in $owner"
