@@ -38,13 +38,15 @@ trap 'rm -rf "$work"' EXIT
 defined() { nm -A -P --defined-only "$@" | awk '$3 ~ /^([A-Z]|u)$/ { print $1, $2, $3 }'; }
 nm -A -P -u "${objects[@]}" | awk '{ print $1, $2 }' >"$work/needed"
 defined "${objects[@]}" ${linked[@]+"${linked[@]}"} >"$work/had"
-: >"$work/elsewhere"
-for archive in ${below[@]+"${below[@]}"}; do
-  defined "$archive" | sed 's/$/ below/' >>"$work/elsewhere"
-done
-for archive in ${not_below[@]+"${not_below[@]}"}; do
-  defined "$archive" | sed 's/$/ above/' >>"$work/elsewhere"
-done
+# The symbols that the archives after <direction> define, each line ending in
+# it: one nm for them all, none for no archive (nm would read a.out).
+defined_in() {
+  local direction=$1
+  shift
+  [ $# -eq 0 ] || defined "$@" | sed "s/\$/ $direction/"
+}
+defined_in below ${below[@]+"${below[@]}"} >"$work/elsewhere"
+defined_in above ${not_below[@]+"${not_below[@]}"} >>"$work/elsewhere"
 
 # Lines "object symbol archive direction" for each call that nothing linked
 # answers; a library's own definition of the symbol is named before a weak
@@ -64,7 +66,10 @@ awk 'FILENAME == ARGV[1] { had[$2] = 1; next }
 if [ -s "$work/stray" ]; then
   while read -r object symbol owner direction; do
     object=${object%:}
+    # The object's path under <target>.dir/ is its source's, which Ninja
+    # starts with "./" and Makefiles do not.
     object=${object##*.dir/}
+    object=${object#./}
     object=${object%.o}
     owner=$(name "${owner%%[*}")
     call="$object calls $(echo "$symbol" | c++filt), defined in $owner"

@@ -9,7 +9,7 @@ set -euo pipefail
 run_packages=(g++ cmake pkg-config libfreetype-dev libfontconfig-dev fonts-dejavu-core libpng-dev
               libsdl2-dev libx11-dev libgmp-dev)
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool openbox
-               clang libclang-rt-14-dev clang-format-14 locales)
+               clang libclang-rt-14-dev clang-format-14 locales ninja-build)
 set_name=${1:-test}
 [ $# -gt 0 ] && shift
 case "$set_name" in

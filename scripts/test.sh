@@ -15,9 +15,16 @@ status=0
 for variant in plain sanitize; do
   dir=build/$variant
   flag=OFF
-  [ "$variant" = sanitize ] && flag=ON
+  # The layer checks' test builds its project with Makefiles in the plain
+  # variant and Ninja in the sanitized one (whatever generator builds the
+  # variant): the checks' messages must read alike under both, one run under
+  # each costs no more than two under one, and the sanitizers add nothing to
+  # a test of shell scripts.
+  layer_generator="Unix Makefiles"
+  [ "$variant" = sanitize ] && flag=ON layer_generator=Ninja
   echo "== $variant build"
-  cmake -S . -B "$dir" -DVELTA_SANITIZE=$flag -DVELTA_TESTS=ON -DVELTA_BENCH=$([ $flag = ON ] && echo OFF || echo ON) >/dev/null
+  cmake -S . -B "$dir" -DVELTA_SANITIZE=$flag -DVELTA_TESTS=ON -DVELTA_BENCH=$([ $flag = ON ] && echo OFF || echo ON) \
+    -DVELTA_LAYER_CHECKS_GENERATOR="$layer_generator" >/dev/null
   cmake --build "$dir" -j "$jobs"
   echo "== $variant tests"
   ctest --test-dir "$dir" -j "$jobs" --output-on-failure | tee "$dir/ctest.out" || status=1

@@ -66,6 +66,10 @@ check call_up "" "lower_calls_upper" build \
     "lower: lower.cpp calls upper_value(), defined in upper, which is not below lower: move the code it calls into lower or a layer below it"
 check unlinked_call_beside "" "one_core_calls_extra" build \
     "one_core: one_core.cpp calls one_extra_value(), defined in one_extra, which one_core does not link: link one_extra"
+# Linking a library beside that links the caller, here through another,
+# would close a cycle: the call is refused, not answered by "link it".
+check call_beside_into_a_caller "one_extra>one_all;one_all>INTERFACE>one_core" "one_core_calls_extra" build \
+    "one_core: one_core.cpp calls one_extra_value(), defined in one_extra, which is not below one_core: move the code it calls into one_core or a layer below it"
 check program_through_another "one>upper;upper>lower" "upper_calls_lower;one_calls_lower" build \
     "one: main.cpp calls lower_value(), defined in lower, which one does not link: link lower"
 check program_linked 'one>upper;one>$<LINK_ONLY:lower>;upper>lower' "upper_calls_lower;one_calls_lower" nowhere
