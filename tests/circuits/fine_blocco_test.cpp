@@ -77,13 +77,13 @@ TEST(FineBlocco, LongNumbersAtTheBlocksEndArriveWhole) {
             SCOPED_TRACE(testing::Message() << numero << " with " << spazio << " bytes of room");
             PezziConsegnati pezzi;
             std::ostream out(&pezzi);
+            std::ostringstream altro;  // outlives the search's writer, which ends on it
             Rotelline ruote(t->dimensione, t->matrice);
             Circuito circuito;
             const std::string atteso =
                 Riempi(ruote, circuito, out, ListingWriter::block_size - spazio) + Circuito::Riga(numero);
             ruote.DisplayPercorso(numero, circuito.scelte, out);
             // A line to another stream first hands `out` all that was gathered.
-            std::ostringstream altro;
             ruote.DisplayPercorso(1, circuito.scelte, altro);
             ASSERT_LE(pezzi.piuLungo, ListingWriter::block_size);
             ASSERT_TRUE(pezzi.testo == atteso) << pezzi.testo.size() << " bytes against " << atteso.size();
