@@ -67,11 +67,13 @@ std::string Riempi(Rotelline& ruote, Circuito& circuito, std::ostream& out, std:
     return testo;
 }
 
-// Numbers of five digits and more, the block's room before their line from
-// less than the line to more than what the line reserves.
+// Numbers of five digits (the fewest whose digits and the line's fixed text
+// together pass the room kept for a number), ten and nineteen, the block's
+// room before their line from less than the line to more than what the line
+// reserves.
 TEST(FineBlocco, LongNumbersAtTheBlocksEndArriveWhole) {
     auto t = TabellaCompleta(kNodi);
-    for (const long long numero : {10000LL, 2147483648LL, 6227020800LL, LLONG_MAX}) {
+    for (const long long numero : {10000LL, 6227020800LL, LLONG_MAX}) {
         const std::size_t riga = Circuito::Riga(numero).size();
         for (std::size_t spazio = riga - 5; spazio <= riga + ListingWriter::number_room; ++spazio) {
             SCOPED_TRACE(testing::Message() << numero << " with " << spazio << " bytes of room");
