@@ -1,23 +1,20 @@
-// Console: the UTF-8 stream buffers, the key reads and the "PAUSE" service.
+// Console: the key reads and the "PAUSE" service.
 //
 // Layer: platform. Relies on the console internals beside this file (code
-// page, output and input buffers, terminal mode, escape decoding).
+// page, the console's stream buffers, terminal mode, escape decoding).
 // Guarantees: the stream buffers are on std::cout, std::cerr and std::cin
-// before main in every program that links any of these functions; key reads
-// and std::cin share one buffer, so they see the input in order; no call
-// spins, and only console_getch and console_pause ever block.
+// before main in every program that links any of these functions (they reach
+// the buffers' own file, which installs them); key reads and std::cin share
+// one buffer, so they see the input in order; no call spins, and only
+// console_getch and console_pause ever block.
 #include "platform/console/console.h"
 
 #include "platform/console/codepage.h"
+#include "platform/console/console_buffers.h"
 #include "platform/console/fd_input.h"
-#include "platform/console/input_wait.h"
 #include "platform/console/key_decode.h"
 #include "platform/console/terminal.h"
-#include "platform/console/utf8_output.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-#include <cerrno>
 #include <cstdlib>
 #include <iostream>
 #include <string>
@@ -32,13 +29,6 @@ constexpr int sequence_wait_ms = 50;
 // Longest escape sequence looked at; longer ones are dropped whole.
 constexpr std::size_t max_sequence = 16;
 
-Utf8OutputBuffer* output_buffer = nullptr;
-Utf8OutputBuffer* error_buffer = nullptr;
-FdInputBuffer* input_buffer = nullptr;
-
-// Set while a key read takes bytes, so that the input buffer reads the
-// terminal in raw mode then, and in line mode for std::cin's own reads.
-bool reading_keys = false;
 // The scan code owed after an extended key's byte 0, or -1.
 int pending_scan_code = -1;
 // How many input bytes had been handed out when the last key read ended; a
@@ -48,36 +38,24 @@ unsigned long long taken_by_key_reads = 0;
 // Byte 4, which Ctrl+D gives at a raw key read from a terminal.
 constexpr int end_of_transmission = 4;
 
-// Before every read of standard input: the terminal mode for the read, then
-// the wait for input (the windows keep painting while the user types).
-void apply_terminal_mode() {
-    set_terminal_raw(reading_keys);
-    wait_for_input(STDIN_FILENO);
-}
-
-void flush_console() {
-    std::cout.flush();
-    std::cerr.flush();
-}
-
 // Key reads decode the terminal's sequences only when std::cin still reads
 // the terminal through our buffer.
-bool keys_from_terminal() { return std::cin.rdbuf() == input_buffer && input_is_terminal(); }
+bool keys_from_terminal() { return std::cin.rdbuf() == console_input_buffer && input_is_terminal(); }
 
 // Marks a key read for the input buffer's mode switch; one that may take
 // bytes also marks where it left the input.
 class KeyRead {
 public:
     explicit KeyRead(bool takes_bytes = true) : takes_bytes_(takes_bytes) {
-        reading_keys = true;
+        console_reading_keys = true;
         if (keys_from_terminal()) {
             set_terminal_raw(true);
         }
     }
     ~KeyRead() {
-        reading_keys = false;
+        console_reading_keys = false;
         if (takes_bytes_) {
-            taken_by_key_reads = input_buffer->taken();
+            taken_by_key_reads = console_input_buffer->taken();
         }
     }
     KeyRead(const KeyRead&) = delete;
@@ -107,10 +85,10 @@ int next_byte() {
 // otherwise -1 and the byte stays for the next read.
 template <typename Accept>
 int following_byte(Accept accept) {
-    if (!input_buffer->ready(sequence_wait_ms)) {
+    if (!console_input_buffer->ready(sequence_wait_ms)) {
         return -1;
     }
-    const auto c = input_buffer->sgetc();
+    const auto c = console_input_buffer->sgetc();
     if (std::char_traits<char>::eq_int_type(c, std::char_traits<char>::eof())) {
         return -1;
     }
@@ -118,7 +96,7 @@ int following_byte(Accept accept) {
     if (!accept(byte)) {
         return -1;
     }
-    input_buffer->sbumpc();
+    console_input_buffer->sbumpc();
     return byte;
 }
 
@@ -185,7 +163,7 @@ int read_terminal_key() {
         }
         if (c == end_of_transmission) {
             // Ctrl+D ends the input here as it does at the start of a line read.
-            input_buffer->end_input();
+            console_input_buffer->end_input();
             return -1;
         }
         if (c == 127 || c == 8) {
@@ -233,10 +211,10 @@ int read_key() {
 // them: it is skipped through its line end. A read that took only blanks
 // before it stopped leaves the line as it is.
 void skip_rest_of_console_line() {
-    if (std::cin.rdbuf() != input_buffer || input_buffer->taken() == taken_by_key_reads) {
+    if (std::cin.rdbuf() != console_input_buffer || console_input_buffer->taken() == taken_by_key_reads) {
         return;
     }
-    const int last = input_buffer->last_taken();
+    const int last = console_input_buffer->last_taken();
     if (last < 0 || last == '\n' || last == '\r' || last == ' ' || last == '\t') {
         return;
     }
@@ -244,51 +222,7 @@ void skip_rest_of_console_line() {
     }
 }
 
-// Keeps the numbers of a closed standard output and error taken by a
-// descriptor that refuses writes, so that no file opened later gets them and
-// receives the program's output; writing then fails, as it should.
-void hold_closed_output_descriptors() {
-    for (const int fd : {STDOUT_FILENO, STDERR_FILENO}) {
-        if (::fcntl(fd, F_GETFD) >= 0 || errno != EBADF) {
-            continue;
-        }
-        const int held = ::open("/dev/null", O_RDONLY);
-        if (held >= 0 && held != fd) {
-            ::dup2(held, fd);
-            ::close(held);
-        }
-    }
-}
-
-// Puts the buffers on the standard streams before main.
-struct ConsoleInstaller {
-    ConsoleInstaller() { install_console_encoding(); }
-} console_installer;
-
 }  // namespace
-
-void install_console_encoding() {
-    static const bool created = [] {
-        hold_closed_output_descriptors();
-        // Never destroyed: the streams may be flushed by the last exit
-        // handlers and by the library's own clean-up, after static destructors.
-        output_buffer = new Utf8OutputBuffer(STDOUT_FILENO);
-        error_buffer = new Utf8OutputBuffer(STDERR_FILENO);
-        input_buffer = new FdInputBuffer(STDIN_FILENO, apply_terminal_mode);
-        std::cin.rdbuf(input_buffer);
-        std::atexit(flush_console);
-        return true;
-    }();
-    (void)created;
-    if (std::cout.rdbuf() != output_buffer) {
-        std::cout.flush();
-        std::cout.rdbuf(output_buffer);
-    }
-    if (std::cerr.rdbuf() != error_buffer) {
-        std::cerr.flush();
-        std::cerr.rdbuf(error_buffer);
-    }
-}
 
 int console_kbhit() {
     if (pending_scan_code >= 0) {
@@ -298,11 +232,11 @@ int console_kbhit() {
     if (!source) {
         return 1;
     }
-    if (source != input_buffer) {
+    if (source != console_input_buffer) {
         return source->in_avail() != 0 ? 1 : 0;
     }
     KeyRead key_check(false);
-    return input_buffer->ready(0) ? 1 : 0;
+    return console_input_buffer->ready(0) ? 1 : 0;
 }
 
 int console_getch() {
@@ -324,15 +258,13 @@ int console_read_byte() {
     skip_rest_of_console_line();
     const int c = next_byte();
     if (c == end_of_transmission && keys_from_terminal()) {
-        input_buffer->end_input();
+        console_input_buffer->end_input();
         return -1;
     }
     return c == 10 ? 13 : c;
 }
 
 void restore_terminal() { restore_first_terminal_mode(); }
-
-bool output_is_terminal() { return ::isatty(STDOUT_FILENO) == 1; }
 
 void console_pause() {
     std::cout << "Premere un tasto per continuare . . . " << std::flush;

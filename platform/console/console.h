@@ -38,7 +38,8 @@ int console_read_byte();
 // runs no exit handlers.
 void restore_terminal();
 
-// Whether standard output is a terminal (rather than a file or a pipe).
+// Whether standard output is a terminal (rather than a file or a pipe). Lives
+// apart from the stream buffers: linked alone, it installs none.
 bool output_is_terminal();
 
 // Writes "Premere un tasto per continuare . . . ", waits for one key (returns

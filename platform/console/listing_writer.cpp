@@ -1,21 +1,18 @@
 // The writer of long listings (see listing_writer.h).
 //
-// Layer: platform (console). Relies on POSIX isatty() and the standard streams.
+// Layer: platform (console). Relies on the console's terminal query and the
+// standard streams.
 #include "platform/console/listing_writer.h"
 
-#include <unistd.h>
+#include "platform/console/console.h"
+
 #include <charconv>
 #include <climits>
 #include <iostream>
 
 namespace platform {
 
-// isatty() itself, not the console's output_is_terminal(): that one lives with
-// the console's installer, which would then put its buffers on the standard
-// streams of every program and test that lists.
-bool writes_to_terminal(const std::ostream& out) {
-    return out.rdbuf() == std::cout.rdbuf() && ::isatty(STDOUT_FILENO) == 1;
-}
+bool writes_to_terminal(const std::ostream& out) { return out.rdbuf() == std::cout.rdbuf() && output_is_terminal(); }
 
 ListingWriter::ListingWriter(std::ostream& out) : out_(&out), block_(block_size) {
     next_ = block_.data();

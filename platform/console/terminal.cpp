@@ -1,11 +1,17 @@
-// Raw and line mode of the terminal, and putting the first mode back.
+// Raw and line mode of the terminal, putting the first mode back, and whether
+// standard input and output are terminals.
 //
 // Layer: platform (console internals). Relies on termios, atexit and sigaction.
+// Reaches none of the console's stream buffers, so that a program that asks
+// only whether its output is a terminal (as the listing writer does) links
+// without them and without their installer.
 // Guarantees: the restore path is async-signal-safe (tcsetattr, sigaction,
 // sigprocmask and raise only); a signal the program already handles or
 // ignores is left to it. A stop (Ctrl+Z) leaves the terminal in its first
 // mode while the process is stopped, and raw mode comes back when it goes on.
 #include "platform/console/terminal.h"
+
+#include "platform/console/console.h"
 
 #include <termios.h>
 #include <unistd.h>
@@ -119,6 +125,9 @@ bool input_is_terminal() {
     static const bool terminal = ::isatty(STDIN_FILENO) == 1;
     return terminal;
 }
+
+// Asked each time: standard output may be put elsewhere while the program runs.
+bool output_is_terminal() { return ::isatty(STDOUT_FILENO) == 1; }
 
 void set_terminal_raw(bool raw) {
     if (!input_is_terminal() || raw == (raw_now != 0)) {

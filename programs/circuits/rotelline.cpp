@@ -105,18 +105,18 @@ long long Rotelline::ChiudeUltimiDue(const InsiemeNodi& liberi, int testa, long 
     return circuiti;
 }
 
-long long Rotelline::PercorsiCircolariH(std::ostream& out) {
+long long Rotelline::PercorsiCircolariH(std::ostream& out, long long contatiPrima) {
     const int n = numNodi;
-    if (n < 1) return 0;
+    if (n < 1) return contatiPrima;
     ruote[1][0] = 1;
     ruote[1][1] = 0;
     InsiemeNodi liberi;
     for (int k = 2; k <= n; ++k) liberi.Aggiungi(k);
-    if (n == 1 || !PuoIniziare(liberi)) return 0;
+    if (n == 1 || !PuoIniziare(liberi)) return contatiPrima;
 
     scrittore.start(out);
-    if (scrittore.failed()) return 0;
-    long long circuiti = 0;
+    if (scrittore.failed()) return contatiPrima;
+    long long circuiti = contatiPrima;
     int i = 2;
     daProvare[2] = entrate[1] & liberi;
     for (;;) {

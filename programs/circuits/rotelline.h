@@ -29,10 +29,12 @@ public:
 
     // ---- search ----
     // Prints every Hamiltonian circuit through node 1 as it is found, with
-    // DisplayPercorso; returns their number (0 when N is 0 or 1). Stops at
-    // the first write that `out` refuses, with the number found until then;
-    // `out` then reports it.
-    long long PercorsiCircolariH(std::ostream& out = std::cout);
+    // DisplayPercorso, numbered on from `contatiPrima`; returns the last
+    // number, `contatiPrima` plus the circuits found (none when N is 0 or 1).
+    // Stops at the first write that `out` refuses, with the number reached
+    // until then; `out` then reports it. A high `contatiPrima` takes the
+    // numbers past int, which no search reaches in a test's time.
+    long long PercorsiCircolariH(std::ostream& out = std::cout, long long contatiPrima = 0);
     // Prints one circuit line "\n<numero> percorso H => A..." from the chosen
     // nodes of levels N down to 1 through the search's writer, which moves to
     // `out` first when it wrote elsewhere; nothing when `scelte` is null. The

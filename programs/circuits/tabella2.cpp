@@ -73,10 +73,10 @@ void Tabella2::DisplayTabella(std::ostream& out, std::istream& in) {
     WaitENTER(in, out);
 }
 
-long long Tabella2::PercorsiCircolariH(std::ostream& out, std::istream& in) {
+long long Tabella2::PercorsiCircolariH(std::ostream& out, std::istream& in, long long contatiPrima) {
     Rotelline ruote(dimensione, matrice);
     const std::uint32_t t0 = platform::tick_count();
-    const long long circuiti = ruote.PercorsiCircolariH(out);
+    const long long circuiti = ruote.PercorsiCircolariH(out, contatiPrima);
     const std::uint32_t t1 = platform::tick_count();
     if (!out) return circuiti;
     out << "\n Tempo per la elaborazione dei " << circuiti << " circuiti di Hamilton: " << SecondiTrascorsi(t0, t1)

@@ -35,8 +35,10 @@ public:
     // Runs and times the search of every circuit through node 1, prints the
     // circuits and a summary line, pauses; returns the number of circuits.
     // When `out` refuses the lines, the search stops there and neither the
-    // summary nor the pause follows.
-    long long PercorsiCircolariH(std::ostream& out = std::cout, std::istream& in = std::cin);
+    // summary nor the pause follows. The count starts from `contatiPrima`,
+    // as in Rotelline::PercorsiCircolariH.
+    long long PercorsiCircolariH(std::ostream& out = std::cout, std::istream& in = std::cin,
+                                 long long contatiPrima = 0);
 
     int dimensione;
     signed char** matrice;

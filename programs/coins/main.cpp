@@ -25,6 +25,9 @@ int main() {
                  "\t\t\t\t\t(metodo iterativo per riporti successivi)\n"
                  "\n"
                  " cifra: ";
+    // Nobody can answer a prompt that could not be written: the run ends
+    // before the amount is waited for.
+    if (!platform::console_output_written()) return 1;
 
     // A reply that is not an integer leaves the amount at 1.
     int cifra = 1;

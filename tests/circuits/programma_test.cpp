@@ -20,6 +20,7 @@
 #include "programs/circuits/tabella2.h"
 #include "programs/circuits/terminale.h"
 #include "tests/circuits/support/ricerca_semplice.h"
+#include "tests/support/output_terminal.h"
 #include "tests/support/run_program.h"
 #include "tests/support/scratch_folder.h"
 
@@ -103,6 +104,17 @@ std::string ListatoDelFile(const std::string& percorso, bool senzaDiagonale) {
 
 const char kGrafoEsempio[] = "01010\n10101\n00011\n10100\n01100\n";
 
+// The matrix file of the complete graph of `nodi` nodes: a search that would
+// take minutes from 14 nodes on.
+std::string MatriceCompleta(int nodi) {
+    std::string testo;
+    for (int r = 0; r < nodi; ++r) {
+        for (int c = 0; c < nodi; ++c) testo += r == c ? '0' : '1';
+        testo += '\n';
+    }
+    return testo;
+}
+
 std::string TestoEsecuzioneSingola(const std::string& listato, bool nessuna) {
     return listato + (nessuna ? "  Nessuna soluzione " : "");
 }
@@ -161,12 +173,7 @@ TEST_F(Programma, ResultsThatCannotBeWrittenFail) {
 // in a search that would take minutes (K14), and at the example loop's
 // prompt, with standard input still open (nothing is waited for).
 TEST_F(Programma, LostOutputEndsTheRunAtOnce) {
-    std::string k14;
-    for (int r = 0; r < 14; ++r) {
-        for (int c = 0; c < 14; ++c) k14 += r == c ? '0' : '1';
-        k14 += '\n';
-    }
-    const std::string matrice = Scrivi("k14.txt", k14);
+    const std::string matrice = Scrivi("k14.txt", MatriceCompleta(14));
     const std::vector<std::string> casi[] = {{"$F", matrice}, {}};
     for (const auto& argomenti : casi) {
         SCOPED_TRACE(argomenti.size());
@@ -180,6 +187,26 @@ TEST_F(Programma, LostOutputEndsTheRunAtOnce) {
         ASSERT_EQ(r.exit_code, 1) << "ended by signal " << r.signal;
         EXPECT_EQ(r.err, "ERRORE di scrittura: risultati incompleti\n");
     }
+}
+
+// Standard output on a terminal that hangs up in the middle of K14's search,
+// standard input a pipe left open: the single run ends at once, with its
+// message and status 1, and waits at no pause that nobody sees.
+TEST_F(Programma, TerminalHungUpInTheSearchEndsTheSingleRun) {
+    test_support::OutputTerminal terminale;
+    test_support::RunOptions opzioni;
+    opzioni.args = {"$F", Scrivi("k14.txt", MatriceCompleta(14))};
+    opzioni.input = "\n\n";  // the pauses before the search: at the start and after the table
+    opzioni.keep_input_open = true;
+    opzioni.setup = terminale.redirection();
+    opzioni.timeout = std::chrono::seconds(20);
+    test_support::RunningProgram programma(CIRCUITS_BIN, opzioni);
+    ASSERT_TRUE(terminale.read_until(" percorso H => ", opzioni.timeout)) << "the search never began";
+    terminale.hang_up();
+    const test_support::RunResult r = programma.finish();
+    ASSERT_FALSE(r.timed_out);
+    EXPECT_EQ(r.exit_code, 1) << "ended by signal " << r.signal;
+    EXPECT_EQ(r.err, "ERRORE di scrittura: risultati incompleti\n");
 }
 
 TEST_F(Programma, SingleRunWithoutCircuitSaysSo) {

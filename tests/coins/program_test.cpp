@@ -91,14 +91,15 @@ TEST(Program, AnEndlessLineOfNulsEnds) {
 }
 
 // Results that cannot be written are reported, with a nonzero status, at
-// once: the pause, whose prompt is lost too, waits for no key (standard input
-// stays open). On a full disk, past a file-size limit (which leaves the first
-// part written), and on a closed standard output, after a listing long or short.
+// once: neither the amount's prompt nor the pause, whose texts are lost too,
+// waits for an answer (standard input stays open, an amount typed or not).
+// On a full disk and on a closed standard output the prompt is lost; past a
+// file-size limit the listing is cut (its first part written).
 TEST(Program, ResultsThatCannotBeWrittenAreAFailure) {
     const test_support::ScratchFolder folder("coins");
     const std::string limited = ">'" + (folder / "out_limited").string() + "'";
     const std::pair<std::string, std::string> cases[] = {
-        {">/dev/full", "200\n"}, {">/dev/full", "5\n"}, {limited, "200\n"}, {">&-", "5\n"}};
+        {">/dev/full", "200\n"}, {">/dev/full", ""}, {">&-", ""}, {limited, "200\n"}};
     for (const auto& [output, amount] : cases) {
         SCOPED_TRACE(output + " " + amount);
         test_support::RunOptions options;

@@ -111,6 +111,24 @@ TEST(ListingWriterHandOver, OffATerminalLinesLeaveInBlocksAndAtTheEnd) {
     EXPECT_TRUE(recorder.flushed()[0] == all);
 }
 
+// A new start hands the stream before it the lines gathered for it, flushed,
+// and the next stream gets only its own.
+TEST(ListingWriterHandOver, StartHandsThePreviousStreamItsLines) {
+    test_support::FlushRecorder first;
+    test_support::FlushRecorder second;
+    std::ostream first_out(&first);
+    std::ostream second_out(&second);
+    {
+        ListingWriter writer(first_out);
+        writer.put("1 uno\n");
+        writer.start(second_out);
+        writer.put("2 due\n");
+    }
+    EXPECT_EQ(first.flushed(), std::vector<std::string>{"1 uno\n"});
+    EXPECT_EQ(first.pending(), "");
+    EXPECT_EQ(second.flushed(), std::vector<std::string>{"2 due\n"});
+}
+
 class ListingWriterOnStandardOutput : public testing::TestWithParam<StandardOutputOn::Kind> {};
 
 // On std::cout: each line flushed at once when standard output is a
@@ -204,6 +222,23 @@ TEST(ListingWriterFailure, AFailedWriteIsKeptAndDropsWhatFollows) {
     writer.put("riga\n");
     writer.finish();
     EXPECT_EQ(sound.str(), "riga\n");
+}
+
+// Takes every byte, but its flush fails (as a file whose last write is
+// refused only when it is flushed).
+class UnflushableBuffer : public std::streambuf {
+protected:
+    std::streamsize xsputn(const char*, std::streamsize count) override { return count; }
+    int sync() override { return -1; }
+};
+
+TEST(ListingWriterFailure, AFailedFlushIsAFailure) {
+    UnflushableBuffer unflushable;
+    std::ostream out(&unflushable);
+    ListingWriter writer(out);
+    writer.put("riga\n");
+    writer.finish();
+    EXPECT_TRUE(writer.failed());
 }
 
 TEST(ListingWriterFailure, AStreamAlreadyFailedFailsAtOnce) {
