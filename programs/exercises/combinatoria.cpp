@@ -10,8 +10,10 @@
 #include <cmath>
 #include <functional>
 #include <istream>
+#include <iterator>
 #include <limits>
 #include <numeric>
+#include <vector>
 
 #include "programs/exercises/esercizi.h"
 
@@ -129,17 +131,19 @@ void ProdottoFattoriali::Moltiplica(int r) {
 Calcolo ProdottoFattoriali::Quoziente() const {
     if (nullo) return Esatto(0);
     if (per_valore.empty()) return PermSemp(elementi);
-    // The largest count cancels the factors 1 to itself of n!.
+    // The largest count cancels the factors 1 to itself of n!; the other
+    // factorials divide the rest.
     const auto [primo, volte] = *per_valore.rbegin();
-    if (primo >= elementi) return Esatto(primo == elementi && volte == 1 && per_valore.size() == 1 ? 1 : 0);
+    std::vector<PotenzaDiFattoriale> altri(per_valore.begin(), std::prev(per_valore.end()));
+    if (volte > 1) altri.emplace_back(primo, volte - 1);
+    if (primo >= elementi) return Esatto(primo == elementi && altri.empty() ? 1 : 0);
 
     // (primo + 1) ... n over the other factorials: their logarithms prove a
     // quotient beyond 64 bits, or below 1, without the products (the margin
     // of 1 is far above the error of the sums).
     const long double log_tratto = log_dividendo - LogFattoriale(primo);
     long double log_quoziente = log_tratto;
-    for (const auto& [f, m] : per_valore)
-        log_quoziente -= static_cast<long double>(f == primo ? m - 1 : m) * LogFattoriale(f);
+    for (const auto& [f, m] : altri) log_quoziente -= static_cast<long double>(m) * LogFattoriale(f);
     const long double ln2 = std::log(2.0L);
     if (log_quoziente > 63 * ln2 + 1) return Esatto();
     if (log_quoziente < -1) return Esatto(0);
@@ -155,7 +159,5 @@ Calcolo ProdottoFattoriali::Quoziente() const {
     // 0.45 s on 8 loaded cores), one twice as long about twice that: beyond
     // 2^24 bits the quotient is not worked out.
     if (log_tratto > bit_massimi * ln2) return NonCalcolato();
-    FattorialiPerValore altri = per_valore;
-    if (--altri[primo] == 0) altri.erase(primo);
     return ::Quoziente(std::uint64_t{primo} + 1, static_cast<std::uint64_t>(elementi), altri);
 }

@@ -8,7 +8,6 @@
 #include <gmpxx.h>
 
 #include <cstddef>
-#include <vector>
 
 #include "programs/exercises/memoria_gmp.h"
 
@@ -46,11 +45,9 @@ mpz_class ProdottoTratto(std::uint64_t da, std::uint64_t a) {
     return ProdottoTratto(da, mezzo) * ProdottoTratto(mezzo + 1, a);
 }
 
-using Potenza = FattorialiPerValore::value_type;
-
 // The product of f!^m for the factorials from `inizio` up to, not
 // including, `fine`, a half at a time as above.
-mpz_class PotenzeDiFattoriali(const Potenza* inizio, const Potenza* fine) {
+mpz_class PotenzeDiFattoriali(const PotenzaDiFattoriale* inizio, const PotenzaDiFattoriale* fine) {
     if (inizio == fine) return 1;
     if (fine - inizio == 1) {
         mpz_class f;
@@ -58,18 +55,17 @@ mpz_class PotenzeDiFattoriali(const Potenza* inizio, const Potenza* fine) {
         mpz_pow_ui(f.get_mpz_t(), f.get_mpz_t(), static_cast<unsigned long>(inizio->second));
         return f;
     }
-    const Potenza* const mezzo = inizio + (fine - inizio) / 2;
+    const PotenzaDiFattoriale* const mezzo = inizio + (fine - inizio) / 2;
     return PotenzeDiFattoriali(inizio, mezzo) * PotenzeDiFattoriali(mezzo, fine);
 }
 
 }  // namespace
 
-Esatto Quoziente(std::uint64_t da, std::uint64_t a, const FattorialiPerValore& fattoriali) {
+Esatto Quoziente(std::uint64_t da, std::uint64_t a, const std::vector<PotenzaDiFattoriale>& fattoriali) {
     SorvegliaMemoriaGmp();
     mpz_class q = ProdottoTratto(da, a);
-    const std::vector<Potenza> potenze(fattoriali.begin(), fattoriali.end());
     // Both are positive: the truncated quotient is the floor.
-    q /= PotenzeDiFattoriali(potenze.data(), potenze.data() + potenze.size());
+    q /= PotenzeDiFattoriali(fattoriali.data(), fattoriali.data() + fattoriali.size());
     if (!mpz_fits_slong_p(q.get_mpz_t())) return std::nullopt;
     return mpz_get_si(q.get_mpz_t());
 }

@@ -7,10 +7,11 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <variant>
+#include <vector>
 
 // The true value of a result while it fits in 64 bits; empty beyond.
 using Esatto = std::optional<std::int64_t>;
@@ -24,14 +25,14 @@ std::string Testo(Esatto valore);
 // a x b; empty when either is empty or the true product lies beyond 64 bits.
 Esatto Per(Esatto a, Esatto b);
 
-// Factorials by their argument: f -> how many times f! is a factor.
-using FattorialiPerValore = std::map<std::uint32_t, std::uint64_t>;
+// A power of a factorial: (f, m) stands for f!^m.
+using PotenzaDiFattoriale = std::pair<std::uint32_t, std::uint64_t>;
 
-// floor(da (da + 1) ... a / (f_1!^m_1 f_2!^m_2 ...)) for the f_i -> m_i of
+// floor(da (da + 1) ... a / (f_1!^m_1 f_2!^m_2 ...)) for the (f_i, m_i) of
 // `fattoriali`, empty when it lies beyond 64 bits; an empty range is 1, and
 // so is the factorial of 0 or 1. Exact at any length (GMP): the time grows
 // with the length of the two products.
-Esatto Quoziente(std::uint64_t da, std::uint64_t a, const FattorialiPerValore& fattoriali);
+Esatto Quoziente(std::uint64_t da, std::uint64_t a, const std::vector<PotenzaDiFattoriale>& fattoriali);
 
 // Stands for a result not worked out: its operands are too long, and it may
 // still be small enough to show.

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <iosfwd>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -136,8 +137,8 @@ public:
 
 private:
     std::int64_t elementi;
-    long double log_dividendo;     // ln n!
-    long double log_distinti = 0;  // the sum of ln r! over the distinct counts r above 1
-    bool nullo = false;            // the divisor exceeds n!: the quotient is 0
-    FattorialiPerValore per_valore;
+    long double log_dividendo;                          // ln n!
+    long double log_distinti = 0;                       // the sum of ln r! over the distinct counts r above 1
+    bool nullo = false;                                 // the divisor exceeds n!: the quotient is 0
+    std::map<std::uint32_t, std::uint64_t> per_valore;  // each count above 1 -> how many times it came
 };

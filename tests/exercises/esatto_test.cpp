@@ -49,7 +49,7 @@ constexpr std::uint64_t due_alla_63 = std::uint64_t{1} << 63;
 TEST(ExactIntegers, QuotientAtTheEdgeOf64Bits) {
     const struct {
         std::uint64_t da, a;
-        FattorialiPerValore fattoriali;  // f -> how many times f! divides
+        std::vector<PotenzaDiFattoriale> fattoriali;  // (f, m): f!^m divides
         Esatto quoziente;
     } casi[] = {
         {2, 1, {}, 1},  // an empty range
@@ -93,10 +93,10 @@ TEST(ExactIntegers, QuotientMatches128BitDivision) {
         const std::uint64_t a = caso() % 35, da = 1 + caso() % 35;
         Grande dividendo = 1, divisore = 1;
         for (std::uint64_t f = da; f <= a; ++f) dividendo *= f;
-        FattorialiPerValore fattoriali;
+        std::vector<PotenzaDiFattoriale> fattoriali;
         for (std::uint32_t conti = caso() % 5; conti > 0; --conti) {
             const std::uint32_t f = caso() % 13;
-            ++fattoriali[f];
+            fattoriali.emplace_back(f, 1);
             for (std::uint32_t i = 2; i <= f; ++i) divisore *= i;
         }
         if (divisore > dividendo * 40) continue;  // keep mostly quotients of 1 or more
