@@ -9,6 +9,7 @@
 
 #include "programs/exercises/esercizi.h"
 #include "tests/exercises/a_passi.h"
+#include "tests/exercises/ripetizioni.h"
 
 namespace {
 
@@ -21,13 +22,6 @@ void Conto(benchmark::State& state, Calcolo calcolo, Argomenti... argomenti) {
 }
 
 using namespace a_passi;
-
-// Item 6's quotient, its counts given one by one as the console gives them.
-Calcolo PermutazioniConRipetizione(int n, std::vector<int> ripetizioni) {
-    ProdottoFattoriali divisore(n);
-    for (const int r : ripetizioni) divisore.Moltiplica(r);
-    return divisore.Quoziente();
-}
 
 BENCHMARK_CAPTURE(Conto, DisposizioniSemplici_max, DisposizioniSemplici, INT_MAX, INT_MAX);
 BENCHMARK_CAPTURE(Conto, DisposizioniSemplici_20, DisposizioniSemplici, 20, 20);  // the longest product shown

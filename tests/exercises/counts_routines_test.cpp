@@ -18,6 +18,7 @@
 
 #include "programs/exercises/esercizi.h"
 #include "tests/exercises/a_passi.h"
+#include "tests/exercises/ripetizioni.h"
 #include "tests/support/address_space.h"
 
 using namespace a_passi;
@@ -274,13 +275,6 @@ TEST(CombinatoricsRoutines, RepetitionCountsEndAtZeroAFailedReadOrTheEnd) {
         in.clear();
         EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), c.resto);
     }
-}
-
-// Item 6's quotient, its counts given one by one as the console gives them.
-Calcolo PermutazioniConRipetizione(int n, const std::vector<int>& ripetizioni) {
-    ProdottoFattoriali divisore(n);
-    for (const int r : ripetizioni) divisore.Moltiplica(r);
-    return divisore.Quoziente();
 }
 
 // n! over the product of the counts' factorials, in plain 128-bit
